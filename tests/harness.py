@@ -58,6 +58,18 @@ class ProgramTest(unittest.TestCase):
             with self.subTest(program=program, stdin=stdin):
                 self.expect(program, stdin, stdout)
 
+    def expect_refused(self, program, stdin, args=(), rc=None):
+        """A run that gives no answer: nothing on standard output, a one-line
+        message on standard error and a failing exit status (rc, if given)."""
+        r = run(program, stdin, args)
+        self.assertEqual((r.out, r.err.count(b"\n"), r.err[-1:]), (b"", 1, b"\n"),
+                         f"{program} on {stdin!r} {list(args)}: {r.err!r}")
+        if rc is None:
+            self.assertNotEqual(r.rc, 0, f"{program} exit status on {stdin!r} {list(args)}")
+        else:
+            self.assertEqual(r.rc, rc, f"{program} exit status on {stdin!r} {list(args)}")
+        return r
+
     def output(self, program, stdin, args=()):
         """Standard output of a run that must end with status 0."""
         r = run(program, stdin, args)
