@@ -11,7 +11,7 @@ const int M = 998244353;
 // a becomes a + b, minus M once when that reaches M.
 void add(int& a, int b) {
     a += b;
-    if (a >= M) a -= M;
+    a -= a >= M ? M : 0;  // a select, not a branch: whether it is due is data-dependent
 }
 
 int mult(int a, int b) { return (int)((long long)a * b % M); }
@@ -50,14 +50,16 @@ void solve() {
             auto& [joined, topped] = hull_sums[v];
             int rest = total;  // the total without v's old topped
             add(rest, M - topped);
-            topped = joined = pow2[s] - 1;
+            // the new sums are built in locals and stored once after the loop
+            int t = pow2[s] - 1, j = pow2[s] - 1;
             for (int u : children[v]) {
                 int x = mult(hull_sums[u].joined, pow2[s - subtree_size[u]]);
-                add(topped, x);
-                add(topped, M - hull_sums[u].joined);
-                add(topped, M + 1 - pow2[subtree_size[u]]);  // minus 2^size(u) - 1
-                add(joined, x);
+                add(t, x);
+                add(t, M - hull_sums[u].joined);
+                add(t, M + 1 - pow2[subtree_size[u]]);  // minus 2^size(u) - 1
+                add(j, x);
             }
+            topped = t, joined = j;
             total = rest;
             add(total, topped);
             if (parent[v] == -1) break;
