@@ -3,9 +3,17 @@
 Each tests/test_<problem>.py imports this module. Programs are run from
 PROGRAM_DIR (set by CTest) with a given standard input and command line; their
 standard output is compared byte for byte, together with the exit status.
+
+Every run has a time limit (a few seconds unless the case says more) and a
+memory limit, so a program that loops or grows without end fails its test
+quickly. In the sanitizer build (SANITIZED=1, set by CTest) the time limits
+are stretched and the memory limit is left to AddressSanitizer, which needs a
+large address space of its own; a sanitizer report ends the run with status
+86 (AddressSanitizer) or 87 (UndefinedBehaviorSanitizer), never 0 or 1.
 """
 import os
 import random
+import resource
 import subprocess
 import sys
 import unittest
@@ -14,6 +22,15 @@ from dataclasses import dataclass
 PROGRAM_DIR = os.environ.get(
     "PROGRAM_DIR",
     os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "bin"))
+SANITIZED = os.environ.get("SANITIZED", "") in ("1", "ON", "TRUE", "YES")
+
+# Seconds and MiB a run gets unless the case names its own.
+TIME_LIMIT = 10
+MEMORY_LIMIT_MB = 1024
+# Sanitized programs run several times slower.
+SLOWDOWN = 5 if SANITIZED else 1
+
+SANITIZER_STATUS = {86: "AddressSanitizer", 87: "UndefinedBehaviorSanitizer"}
 
 
 @dataclass
@@ -27,14 +44,65 @@ def as_bytes(data):
     return data.encode() if isinstance(data, str) else data
 
 
-def run(program, stdin=b"", args=(), timeout=600, limits=None):
-    """Run one program; limits, if given, is a shell prefix such as 'ulimit -s 8192'."""
+def _environment(memory_mb):
+    env = dict(os.environ)
+    # shadow memory makes a sanitized program's resident set about three times larger
+    env["ASAN_OPTIONS"] = f"exitcode=86:hard_rss_limit_mb={3 * memory_mb}"
+    env["UBSAN_OPTIONS"] = "exitcode=87:print_stacktrace=1"
+    return env
+
+
+def run(program, stdin=b"", args=(), timeout=TIME_LIMIT, memory_mb=MEMORY_LIMIT_MB, limits=None):
+    """Run one program within timeout seconds (stretched in the sanitizer
+    build) and memory_mb MiB; limits, if given, is a shell prefix such as
+    'ulimit -s 8192'. A run that does not end in time fails the test."""
     path = os.path.join(PROGRAM_DIR, program)
     cmd = [path, *map(str, args)]
     if limits:
         cmd = ["/bin/sh", "-c", limits + ' && exec "$0" "$@"', *cmd]
-    p = subprocess.run(cmd, input=as_bytes(stdin), capture_output=True, timeout=timeout)
+
+    def limit_memory():
+        if not SANITIZED:
+            size = memory_mb << 20
+            resource.setrlimit(resource.RLIMIT_AS, (size, size))
+
+    seconds = timeout * SLOWDOWN
+    try:
+        p = subprocess.run(cmd, input=as_bytes(stdin), capture_output=True, timeout=seconds,
+                           preexec_fn=limit_memory, env=_environment(memory_mb))
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"{program} did not end within {seconds} s on {describe(stdin)}") from None
     return Result(p.returncode, p.stdout, p.stderr)
+
+
+def describe(data, limit=120):
+    """A short form of an input or output for a failure message."""
+    data = as_bytes(data)
+    if len(data) <= limit:
+        return repr(data)
+    return f"{data[:limit]!r}... ({len(data)} bytes)"
+
+
+def first_difference(got, want):
+    """None when got equals want, else a short report of where they first
+    differ: the line number (or item index) and both sides there. Accepts
+    bytes, str or lists; costs one pass, however long the outputs."""
+    if isinstance(got, (bytes, str)) or isinstance(want, (bytes, str)):
+        got, want = as_bytes(got), as_bytes(want)
+        if got == want:
+            return None
+        got_lines, want_lines = got.split(b"\n"), want.split(b"\n")
+        unit = "line"
+    else:
+        got_lines, want_lines = list(got), list(want)
+        if got_lines == want_lines:
+            return None
+        unit = "item"
+    k = next((i for i, (g, w) in enumerate(zip(got_lines, want_lines)) if g != w),
+             min(len(got_lines), len(want_lines)))
+    show = lambda xs: repr(xs[k]) if k < len(xs) else "(nothing)"  # noqa: E731
+    return (f"first difference at {unit} {k + 1}: got {show(got_lines)}, expected {show(want_lines)} "
+            f"({len(got_lines)} {unit}s against {len(want_lines)})")
 
 
 def seeded(seed):
@@ -45,35 +113,54 @@ def seeded(seed):
 class ProgramTest(unittest.TestCase):
     maxDiff = 4000
 
-    def expect(self, program, stdin, stdout, args=(), rc=0):
+    def assertSame(self, got, want, msg=""):
+        """got == want for outputs of any length: a failure names the first
+        differing line or item instead of building a full diff."""
+        difference = first_difference(got, want)
+        if difference is not None:
+            self.fail(f"{msg}: {difference}" if msg else difference)
+
+    def expect(self, program, stdin, stdout, args=(), rc=0, timeout=TIME_LIMIT):
         """One run: exact standard output bytes and exit status."""
-        r = run(program, stdin, args)
-        self.assertEqual(r.out, as_bytes(stdout), f"{program} stdout on {stdin!r}")
-        self.assertEqual(r.rc, rc, f"{program} exit status on {stdin!r}: {r.err!r}")
+        r = run(program, stdin, args, timeout=timeout)
+        self.assertSame(r.out, stdout, f"{program} stdout on {describe(stdin)}")
+        self.assertEqual(r.rc, rc, f"{program} exit status on {describe(stdin)}: {r.err[-2000:]!r}")
         return r
 
     def table(self, rows):
         """rows: (program, stdin, expected stdout) triples, each a subtest."""
         for program, stdin, stdout in rows:
-            with self.subTest(program=program, stdin=stdin):
+            with self.subTest(program=program, stdin=describe(stdin)):
                 self.expect(program, stdin, stdout)
 
-    def expect_refused(self, program, stdin, args=(), rc=None):
-        """A run that gives no answer: nothing on standard output, a one-line
-        message on standard error and a failing exit status (rc, if given)."""
-        r = run(program, stdin, args)
-        self.assertEqual((r.out, r.err.count(b"\n"), r.err[-1:]), (b"", 1, b"\n"),
-                         f"{program} on {stdin!r} {list(args)}: {r.err!r}")
-        if rc is None:
-            self.assertNotEqual(r.rc, 0, f"{program} exit status on {stdin!r} {list(args)}")
-        else:
-            self.assertEqual(r.rc, rc, f"{program} exit status on {stdin!r} {list(args)}")
+    def expect_refused(self, program, stdin, args=(), rc=1, before=b"", says=None, timeout=TIME_LIMIT):
+        """A run that refuses its input: exactly the answers made before the
+        fault on standard output, one line on standard error and exit status
+        rc. With rc 1 the line is '<program>: <what is wrong>'; says, if
+        given, is a piece of text that line must hold."""
+        r = run(program, stdin, args, timeout=timeout)
+        where = f"{program} on {describe(stdin)} {list(args)}"
+        self.assertNotIn(r.rc, SANITIZER_STATUS, f"{where}: {SANITIZER_STATUS.get(r.rc)} report: {r.err[-3000:]!r}")
+        self.assertSame(r.out, before, f"{where}: answers before the refusal")
+        self.assertEqual((r.err.count(b"\n"), r.err[-1:]), (1, b"\n"), f"{where}: standard error {r.err!r}")
+        if rc == 1:
+            self.assertTrue(r.err.startswith(program.encode() + b": "), f"{where}: {r.err!r}")
+        if says is not None:
+            self.assertIn(as_bytes(says), r.err, f"{where}: {r.err!r}")
+        self.assertEqual(r.rc, rc, f"{where} exit status: {r.err!r}")
         return r
 
-    def output(self, program, stdin, args=()):
+    def refusals(self, rows):
+        """rows: (program, stdin, answers before the fault, text the message
+        holds or None) tuples, each a subtest of expect_refused."""
+        for program, stdin, before, says in rows:
+            with self.subTest(program=program, stdin=describe(stdin)):
+                self.expect_refused(program, stdin, before=before, says=says)
+
+    def output(self, program, stdin, args=(), timeout=TIME_LIMIT):
         """Standard output of a run that must end with status 0."""
-        r = run(program, stdin, args)
-        self.assertEqual(r.rc, 0, f"{program} exit status on {stdin!r}: {r.err!r}")
+        r = run(program, stdin, args, timeout=timeout)
+        self.assertEqual(r.rc, 0, f"{program} exit status on {describe(stdin)}: {r.err[-2000:]!r}")
         return r.out
 
 
