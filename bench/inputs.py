@@ -68,6 +68,27 @@ def pairing(rng, scale, full):
 
 # Rod passage: n m, then n rows of "." and "#".
 
+def serpentine(n, m):
+    """The rows of a corridor one cell wide, for m >= 3: the even rows are free
+    from column 1 to m - 2 and joined through one gap in each odd row, below
+    the right end of rows 0, 4, 8, ... and below the left end of rows 2, 6,
+    10, ...; (0, 0) is the only free cell of column 0 and the right end of the
+    last even row the only one of column m - 1. The free cells join up only
+    along the corridor, so the search of the rod of one cell follows it to
+    its end, deep; the answer is 1."""
+    rows = []
+    for i in range(n):
+        row = ["#"] * m
+        if i % 2 == 0:
+            row[1:m - 1] = ["."] * (m - 2)
+        else:
+            row[m - 2 if i % 4 == 1 else 1] = "."
+        rows.append(row)
+    rows[0][0] = "."
+    rows[n - 1 - (n - 1) % 2][m - 1] = "."
+    return ["".join(row) for row in rows]
+
+
 def grid(rng, scale, shape):
     n = m = size(301, scale, 5)
     if shape == "free":
@@ -75,21 +96,7 @@ def grid(rng, scale, shape):
     elif shape == "random":
         rows = ["".join("#" if rng.random() < 0.2 else "." for _ in range(m)) for _ in range(n)]
     else:
-        # serpentine corridor: free even rows joined by one gap at alternating
-        # ends; the rod enters at the top left and leaves at the bottom right,
-        # so the search of the rod of one cell runs the whole corridor deep
-        rows = []
-        for i in range(n):
-            if i % 2 == 0:
-                row = ["."] * m
-            else:
-                row = ["#"] * m
-                row[m - 2 if i % 4 == 1 else 1] = "."
-            if i != 0:
-                row[0] = "#"
-            if i != n - 1 - (n - 1) % 2:
-                row[m - 1] = "#"
-            rows.append("".join(row))
+        rows = serpentine(n, m)
     return lines([f"{n} {m}"] + rows)
 
 

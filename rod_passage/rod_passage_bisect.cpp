@@ -1,9 +1,10 @@
-// Rod passage: the greatest length of a straight rod that can be moved, by
-// slides along its axis and quarter turns about an end cell, from a vertical
-// placement in column 0 to one in column m - 1 over free cells only.
+// Rod passage, reference: the greatest length of a straight rod that can be
+// moved, by slides along its axis and quarter turns about an end cell, from a
+// vertical placement in column 0 to one in column m - 1 over free cells only.
 // Bisection on the length, with a depth-first search over the placements of
 // the rod under test.
 #include <bits/stdc++.h>
+#include "solver_templates/refuse.h"
 using namespace std;
 
 int n, m;
@@ -72,11 +73,21 @@ int main() {
     ios_base::sync_with_stdio(false);
     cin.tie(nullptr);
     cout.tie(nullptr);
-    cin >> n >> m;
+    // An input without any token is a grid of no rows. The tables hold 301
+    // rows and columns; n of 0 or below reads no row, and n or m of 0 or
+    // below tests no rod, so the answer is 0.
+    if (!(cin >> ws).eof()) {
+        need(n, "n");
+        if (n > 301) refuse("n = %d is above 301", n);
+        need(m, "m");
+        if (m > 301) refuse("m = %d is above 301", m);
+    }
     // In the first column of le and the first row of up only '.' is free;
     // elsewhere every character but '#' is.
     for (int i = 0; i < n; i++) {
-        cin >> s[i];
+        need(s[i], "row %d of %d", i + 1, n);
+        if (m > 0 && s[i].size() < size_t(m))
+            refuse("row %d of %d has length %zu, below m = %d", i + 1, n, s[i].size(), m);
         le[i][0] = s[i][0] == '.';
         for (int j = 1; j < m; j++) le[i][j] = s[i][j] == '#' ? 0 : le[i][j - 1] + 1;
     }

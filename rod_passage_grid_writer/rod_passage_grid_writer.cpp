@@ -1,5 +1,6 @@
-// Rod passage test generator: from n, m and k on the command line, a grid of
+// Rod passage, generator: from n, m and k on the command line, a test grid of
 // n rows and m columns through which the longest passing rod has k cells.
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -13,10 +14,22 @@ int usage() {
     return 2;
 }
 
+// Reads an argument as atoi does: leading white space, a sign, the digits up
+// to the first other character, 0 when there are none. False for a value
+// outside int, where atoi's result is undefined; strtoll clamps what lies
+// beyond long long, so that shows as outside int too.
+bool arg(const char* text, int& v) {
+    long long x = strtoll(text, nullptr, 10);
+    if (x < INT_MIN || x > INT_MAX) return false;
+    v = int(x);
+    return true;
+}
+
 int main(int argc, char* argv[]) {
     registerGen(argc, argv, 1);
     if (argc < 4) return usage();
-    int n = atoi(argv[1]), m = atoi(argv[2]), k = atoi(argv[3]);
+    int n, m, k;
+    if (!arg(argv[1], n) || !arg(argv[2], m) || !arg(argv[3], k)) return usage();
     // outside these bounds the steps below would write outside the grid
     if (n < 1 || k < 1 || k > n || m < k + 2LL) return usage();
 

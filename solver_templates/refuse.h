@@ -38,10 +38,14 @@
 }
 
 // cin >> v, refused when it fails; item and its arguments name v for the
-// message (a printf format, formatted only on refusal).
+// message (a printf format, formatted only on refusal). A failed extraction
+// at the end of the input either found no token, leaving v as it was, or a
+// last number out of range, which stores the type's extreme: v starts empty
+// so that the two are told apart.
 template <class T, class... Args>
 inline void need(T& v, const char* item, Args... args) {
-    if (!(std::cin >> v)) refuse_item(std::cin.eof(), item, args...);
+    v = T();
+    if (!(std::cin >> v)) refuse_item(std::cin.eof() && v == T(), item, args...);
 }
 
 // The leading count of a test from cin: an input without any token is a

@@ -1,7 +1,13 @@
 """Rod passage: the bisecting solver and the grid writer that feeds it."""
+import os
+import sys
 from collections import deque
 
 from harness import ProgramTest, main, run, seeded
+
+# the serpentine corridor is the benchmark's, so both run the same grid
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bench"))
+from inputs import serpentine  # noqa: E402
 
 SOLVER = "rod_passage_bisect"
 WRITER = "rod_passage_grid_writer"
@@ -55,19 +61,6 @@ def written_grid(n, m, k):
     return ["".join("." if (i, j) in free else "#" for j in range(m)) for i in range(n)]
 
 
-def serpentine(n, m):
-    """A width-one corridor from (0, 0), the only free cell of column 0,
-    along the even rows and alternate ends of the odd ones to (n-1, m-1),
-    the only free cell of column m-1."""
-    g = [["#"] * m for _ in range(n)]
-    g[0][0] = g[n - 1][m - 1] = "."
-    for i in range(0, n, 2):
-        g[i][1:m - 1] = ["."] * (m - 2)
-    for i in range(1, n, 2):
-        g[i][m - 2 if i % 4 == 1 else 1] = "."
-    return ["".join(r) for r in g]
-
-
 class RodPassageSolver(ProgramTest):
     def test_edge_cases(self):
         self.table([(SOLVER, stdin, out) for stdin, out in [
@@ -84,6 +77,14 @@ class RodPassageSolver(ProgramTest):
             # a horizontal rod of 2 reaches the last column, a vertical one cannot
             ("2 3\n...\n..#\n", "1\n"),
             ("0 5\n", "0\n"),
+            # no token at all is a grid of no rows
+            ("", "0\n"),
+            (" \n\t", "0\n"),
+            # sizes of 0 or below test no rod; n rows are still read
+            ("-1 5\n", "0\n"),
+            ("-2147483648 -2147483648\n", "0\n"),
+            ("2 -3\n#\n.\n", "0\n"),
+            ("3 0\n.\n.\n.\n", "0\n"),
             (grid_text(["........#.", ".######.#.", ".######.#.", ".###......",
                         "##########", "##########"]), "4\n"),
             # only '.' is free in the first row of the column counts and the
@@ -104,13 +105,48 @@ class RodPassageSolver(ProgramTest):
             with self.subTest(rows=rows):
                 self.expect(SOLVER, grid_text(rows), f"{longest_rod(rows)}\n")
 
+    def test_serpentines_match_the_cell_rules(self):
+        # both parities of n, and each end of the last even row as the way out
+        for n, m in [(1, 3), (2, 3), (3, 4), (4, 5), (5, 3), (6, 6), (7, 5), (8, 4), (9, 7)]:
+            rows = serpentine(n, m)
+            with self.subTest(rows=rows):
+                self.assertEqual(longest_rod(rows), 1)
+                self.expect(SOLVER, grid_text(rows), "1\n")
+
     def test_deep_searches_under_an_ordinary_stack_limit(self):
         # searches whose path of placements runs tens of thousands deep
         open_grid = ["." * 301] + ["#" + "." * 300] * 300
-        for rows, answer in [(serpentine(301, 301), 1), (open_grid, 1), (["." * 301] * 301, 301)]:
+        for rows, answer in [(serpentine(301, 301), 1), (serpentine(300, 301), 1),
+                             (serpentine(299, 301), 1), (open_grid, 1), (["." * 301] * 301, 301)]:
             with self.subTest(rows=rows[:3]):
                 res = run(SOLVER, grid_text(rows), limits="ulimit -s 8192")
                 self.assertEqual((res.out, res.rc), (f"{answer}\n".encode(), 0), res.err[-400:])
+
+
+class RodPassageSolverRefusals(ProgramTest):
+    def test_input_beyond_the_tables_or_cut_short(self):
+        free_302 = "." * 302 + "\n"
+        self.refusals([(SOLVER, stdin, b"", f"{SOLVER}: {says}\n") for stdin, says in [
+            # 301 rows and columns are the tables' size
+            ("302 3\n" + "...\n" * 302, "n = 302 is above 301"),
+            ("2147483647 1\n", "n = 2147483647 is above 301"),
+            ("3 302\n" + free_302 * 3, "m = 302 is above 301"),
+            ("0 302\n", "m = 302 is above 301"),
+            ("-5 2147483647\n", "m = 2147483647 is above 301"),
+            # input that ends early
+            ("0", "input ends before m"),
+            ("3\n", "input ends before m"),
+            ("3 3\n...\n...\n", "input ends before row 3 of 3"),
+            ("2 -1\n", "input ends before row 1 of 2"),
+            # a row token must hold at least m characters
+            ("2 3\n...\n..\n", "row 2 of 2 has length 2, below m = 3"),
+            ("3 301\n" + "." * 301 + "\n.\n", "row 2 of 3 has length 1, below m = 301"),
+            # the sizes must be numbers that fit an int
+            ("x 3\n", "n is not a number in range"),
+            ("3 y\n...\n", "m is not a number in range"),
+            ("99999999999999999999 3\n", "n is not a number in range"),
+            ("3 -2147483649\n", "m is not a number in range"),
+        ]])
 
 
 class RodPassageGridWriter(ProgramTest):
@@ -133,7 +169,10 @@ class RodPassageGridWriter(ProgramTest):
 
     def test_bad_arguments(self):
         for args in [(), (3, 4), (0, 3, 1), (-1, 3, 1), ("x", 5, 1), (3, 5, 0),
-                     (2, 5, 3), (3, 4, 3), (3, 2, 1)]:
+                     (2, 5, 3), (3, 4, 3), (3, 2, 1), (3, 5, 2147483647), (3, -2147483648, 1),
+                     # values beyond int (4294967297 and -4294967295 hold 1 in their low 32 bits)
+                     (4294967297, 5, 1), (3, 5, 18446744073709551617), (3, 5, -4294967295),
+                     (99999999999999999999, 5, 1), (3, -99999999999999999999, 1), (2147483648, 5, 1)]:
             with self.subTest(args=args):
                 res = run(WRITER, "", args)
                 self.assertEqual((res.rc, res.out), (2, b""))
