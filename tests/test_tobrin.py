@@ -5,7 +5,7 @@ import signal
 import subprocess
 import os
 
-from harness import PROGRAM_DIR, ProgramTest, main, run, seeded
+from harness import PROGRAM_DIR, SANITIZER_STATUS, ProgramTest, describe, main, run, seeded
 
 ROOTS = "tobrin_roots"
 UPTO1000 = "tobrin_upto1000"
@@ -104,7 +104,16 @@ def check_split(test, program, x, line):
     return a
 
 
-class SquarePlusOne(ProgramTest):
+class Queries(ProgramTest):
+    def answers(self, program, xs):
+        """The answer lines of one run on the queries xs."""
+        lines = self.output(program, queries(xs)).decode().split("\n")
+        self.assertEqual(lines[-1], "")
+        self.assertEqual(len(lines) - 1, len(xs))
+        return lines[:-1]
+
+
+class SquarePlusOne(Queries):
     def test_edge_cases(self):
         rows = []
         for program in ALL:
@@ -120,6 +129,9 @@ class SquarePlusOne(ProgramTest):
             # no queries, no answer lines; extra values are left unread
             rows.append((program, "0\n", ""))
             rows.append((program, "-3 5 8\n", ""))
+            # no count at all is a count of 0
+            rows.append((program, "", ""))
+            rows.append((program, " \n\t\n", ""))
         # any white space separates the numbers
         rows.append((WRONG, "2\n\t3\r\n  8", "2 5\n5 13\n"))
         rows.append((ROOTS, " 2\n\t3\r\n  8", "2 5\n5 13\n"))
@@ -138,7 +150,7 @@ class SquarePlusOne(ProgramTest):
                 p.kill()
                 p.wait()
         self.assertEqual((out, err, p.returncode), (b"5 13\n", b"", 0))
-        for stdin in ("0\n", "2 3 174\n"):
+        for stdin in ("", "0\n", "2 3 174\n"):
             self.assertEqual(run(ROOTS, stdin).err, COUNT_LINE)
 
     def assert_fails(self, program, stdin, line, expr):
@@ -158,18 +170,18 @@ class SquarePlusOne(ProgramTest):
         self.assert_fails(UPTO1000, "1001\n" + "3\n" * 1001, 24, "q <= 1000")
         self.assert_fails(UPTO1000, "2\n5 1001\n", 28, "x <= 1000")
         self.assert_fails(UPTO5000, "3\n5 5000 5001\n", 27, "x <= 5000")
+        # the asserts come before every refusal of the value they check: q is
+        # checked before any x is read, an x above the bound is never refused
+        self.assert_fails(UPTO1000, "2147483647\n5\n", 24, "q <= 1000")
+        self.assert_fails(UPTO1000, "1001\n-1 x\n", 24, "q <= 1000")
+        self.assert_fails(UPTO1000, "3\n5 2147483647 -1\n", 28, "x <= 1000")
+        self.assert_fails(UPTO5000, "2\n2147483647 -1\n", 27, "x <= 5000")
         # the bounds hold exactly up to their limits
         self.expect(UPTO1000, queries([1000] * 1000), (split(1000, 101) + "\n") * 1000)
         both = split(5, 2) + "\n" + split(1001, 2) + "\n"
         self.expect(UPTO5000, "2\n5 1001\n", both)
         self.expect(WRONG, "2\n5 1001\n", both)
         self.expect(WRONG, "1\n5001\n", split(5001, 2) + "\n")
-
-    def answers(self, program, xs):
-        lines = self.output(program, queries(xs)).decode().split("\n")
-        self.assertEqual(lines[-1], "")
-        self.assertEqual(len(lines) - 1, len(xs))
-        return lines[:-1]
 
     def check_lines(self, program, xs, lines):
         """Two-number lines are splits; -1 exactly when no split exists."""
@@ -227,6 +239,99 @@ class SquarePlusOne(ProgramTest):
         # trial division beyond the tables: splits, and -1 only for a prime
         xs = [rng.randint(1000100, 3000000) for _ in range(40)]
         self.check_lines(TRIAL, xs, self.answers(TRIAL, xs))
+
+
+def answer_lines(program, xs):
+    """The expected lines of the served x in xs, from the edge table."""
+    return "".join(EDGES[x][program in SIEVES] + "\n" for x in xs)
+
+
+class Refusals(Queries):
+    def assert_refused(self, program, stdin, before, message):
+        """The answers before the fault on stdout, then status 1 and the one
+        line '<program>: <message>' on stderr (after tobrin_roots's count line)."""
+        r = run(program, stdin)
+        where = f"{program} on {describe(stdin)}"
+        self.assertNotIn(r.rc, SANITIZER_STATUS, f"{where}: {r.err[-3000:]!r}")
+        self.assertSame(r.out, before, f"{where}: answers before the refusal")
+        line = f"{program}: {message}\n".encode()
+        self.assertEqual(r.err, (COUNT_LINE if program == ROOTS else b"") + line, where)
+        self.assertEqual(r.rc, 1, where)
+
+    def check(self, rows):
+        for program, stdin, before, message in rows:
+            with self.subTest(program=program, stdin=describe(stdin)):
+                self.assert_refused(program, stdin, before, message)
+
+    def test_input_ends_early_or_is_no_number(self):
+        rows = []
+        for program in ALL:
+            rows += [
+                (program, "2\n", "", "input ends before query 1 of 2"),
+                (program, "3\n3 8\n", answer_lines(program, [3, 8]), "input ends before query 3 of 3"),
+                (program, "q\n3\n", "", "q is not a number in range"),
+                (program, "-\n", "", "q is not a number in range"),
+                (program, "3\n3 eight 8\n", answer_lines(program, [3]), "query 2 of 3 is not a number in range"),
+                # a number is read as far as its digits go
+                (program, "3\n3 8.5 3\n", answer_lines(program, [3, 8]), "query 3 of 3 is not a number in range"),
+            ]
+            if program != UPTO1000:
+                # a huge count is refused where the input ends, at once
+                rows.append((program, "2147483647\n3 8", answer_lines(program, [3, 8]),
+                             "input ends before query 3 of 2147483647"))
+        # the stream reader also refuses a number beyond the 32-bit range
+        rows += [
+            (ROOTS, "99999999999999999999\n3\n", "", "q is not a number in range"),
+            (ROOTS, "2\n3 2147483648\n", "2 5\n", "query 2 of 2 is not a number in range"),
+            (ROOTS, "2\n3 -2147483649\n", "2 5\n", "query 2 of 2 is not a number in range"),
+        ]
+        self.check(rows)
+
+    def test_x_outside_the_table(self):
+        rows = [
+            # a negative x, which passes the subtask's assert
+            (UPTO1000, "1 -1\n", "", "query 1: x = -1 is outside 0..1000"),
+            (ROOTS, "1 -7\n", "", "query 1: x = -7 is outside 0..1000099"),
+        ]
+        for program in (ROOTS,) + SIEVES:
+            last = SERVES[program]
+            rows += [
+                (program, "3\n3 8 -1\n", "2 5\n5 13\n", f"query 3: x = -1 is outside 0..{last}"),
+                (program, "2\n-2147483648 8\n", "", f"query 1: x = -2147483648 is outside 0..{last}"),
+                (program, f"3\n{last} 3 -7\n", answer_lines(program, [last]) + "2 5\n",
+                 f"query 3: x = -7 is outside 0..{last}"),
+            ]
+        # above the table, where no assert stands before it
+        for program in (ROOTS, WRONG):
+            last = SERVES[program]
+            rows += [
+                (program, f"2\n8 {last + 1}\n", "5 13\n", f"query 2: x = {last + 1} is outside 0..{last}"),
+                (program, "2\n8 2147483647\n", "5 13\n", f"query 2: x = 2147483647 is outside 0..{last}"),
+            ]
+        self.check(rows)
+
+    def test_damaged_inputs_keep_the_answers_before(self):
+        # seeded inputs cut after a random query, or with the next value made
+        # a non-number or a negative x: the answers before the fault are those
+        # of the whole input, then the refusal
+        rng = seeded(8102)
+        for program in ALL:
+            last = SERVES[program]
+            xs = [rng.randint(0, min(last, 20000)) for _ in range(rng.randint(30, 60))]
+            q = len(xs)
+            whole = self.answers(program, xs)
+            for k in rng.sample(range(q), 3):
+                head = f"{q}\n" + "".join(f"{x}\n" for x in xs[:k])
+                rest = "".join(f"{x}\n" for x in xs[k + 1:])
+                before = "".join(line + "\n" for line in whole[:k])
+                damaged = [(head, f"input ends before query {k + 1} of {q}"),
+                           (head + "x\n" + rest, f"query {k + 1} of {q} is not a number in range")]
+                if program != TRIAL:
+                    bad = rng.randint(-2 ** 31, -1)
+                    damaged.append((head + f"{bad}\n" + rest, f"query {k + 1}: x = {bad} is outside 0..{last}"))
+                for stdin, message in damaged:
+                    with self.subTest(program=program, stdin=describe(stdin)):
+                        self.assert_refused(program, stdin, before, message)
 
 
 if __name__ == "__main__":

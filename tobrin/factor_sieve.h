@@ -11,6 +11,7 @@
 // factor: 174*174 + 1 = 13 * 17 * 137 has residues 5, 4 and 37, so 17.
 #pragma once
 #include <bits/stdc++.h>
+#include "solver_templates/refuse.h"
 using namespace std;
 
 const int N = 1000010;
@@ -34,9 +35,13 @@ struct factor_sieve {
         }
     }
 
-    // The answer line for 0 <= x < N. Entry 0 is never reached and stays -1,
-    // so x = 0 (v = 1) takes the split branch and prints "-1 -1".
-    void answer(int x) const {
+    // The answer line for query i, whose x must lie in 0..last (last < N, the
+    // largest x the program serves); any other x is refused. Entry 0 is never
+    // reached and stays -1, so x = 0 (v = 1) takes the split branch and prints
+    // "-1 -1".
+    void answer(int i, int x, int last = N - 1) const {
+        // one comparison: a negative x converts to an unsigned value above last
+        if ((unsigned)x > (unsigned)last) refuse("query %d: x = %d is outside 0..%d", i, x, last);
         long long v = (long long)x * x + 1;
         long long a = first_prime[x];
         if (a == v) printf("-1\n");

@@ -9,8 +9,10 @@
 // search finds does not matter: both classes are walked.
 //
 // The table is the sentinel exactly when x*x + 1 is a prime above 1000099,
-// and equals x*x + 1 when that is a smaller prime; both print -1.
+// and equals x*x + 1 when that is a smaller prime; both print -1. An x
+// outside the table and a missing or non-numeric value are refused.
 #include <bits/stdc++.h>
+#include "solver_templates/refuse.h"
 using namespace std;
 
 const int N = 1000100;
@@ -54,10 +56,12 @@ int main() {
     }
 
     int q;
-    cin >> q;
+    need_count(q, "q");
     for (int i = 0; i < q; i++) {
         int x;
-        cin >> x;
+        need(x, "query %d of %d", i + 1, q);
+        // one comparison: a negative x converts to an unsigned value above N - 1
+        if ((unsigned)x >= (unsigned)N) refuse("query %d: x = %d is outside 0..%d", i + 1, x, N - 1);
         long long v = (long long)x * x + 1;
         int a = spf[x];
         if (a == NONE || a == v) cout << -1 << '\n';

@@ -5,13 +5,13 @@
 // prime factor p of x*x + 1 with the least residue x mod p and the cofactor,
 // or -1 when x*x + 1 is prime; x = 0 gives -1 -1.
 //
-// The bounds are checked with assert, which the build never switches off. A
-// failed check reports this file, its line and the expression on standard
-// error and aborts at once, so answers still buffered on stdout are lost.
-// The reports are expected to name line 24 for q and line 28 for x: keep the
-// checks there.
+// The upper bounds are checked with assert, which the build never switches
+// off. A failed check reports this file, its line and the expression on
+// standard error and aborts at once, so answers still buffered on stdout are
+// lost. The reports are expected to name line 24 for q and line 28 for x: keep
+// the checks there. A negative x and a missing or non-numeric value are refused.
 #include <cassert>
-#include <cstdio>
+#include "solver_templates/refuse.h"
 #include "tobrin/factor_sieve.h"
 
 int main() {
@@ -19,14 +19,14 @@ int main() {
     factor_sieve s;
 
     int q;
-    scanf("%d", &q);
+    scan_count(q, "q");
     // the subtask's bounds, each checked before the value is used
     assert(q <= 1000);
     for (int i = 0; i < q; i++) {
         int x;
-        scanf("%d", &x);
+        scan_need(x, "query %d of %d", i + 1, q);
         assert(x <= 1000);
-        s.answer(x);
+        s.answer(i + 1, x, 1000);
     }
     return 0;
 }
