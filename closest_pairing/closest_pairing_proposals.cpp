@@ -1,6 +1,6 @@
-// Closest stable pairing by deferred acceptance: the elements of a propose to
-// the elements of b nearest first; an element of b trades its partner only
-// for a strictly nearer proposer.
+// Closest stable pairing, alternative: deferred acceptance. The elements of a
+// propose to the elements of b nearest first; an element of b trades its
+// partner only for a strictly nearer proposer.
 #include "closest_pairing/pairing_io.h"
 
 int main() {

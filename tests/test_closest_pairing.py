@@ -114,6 +114,15 @@ class ClosestPairing(ProgramTest):
         elif DRAWS is not None:
             self.assertEqual(pairs, wrong_model(a, b))
 
+    def check_all_programs(self, a, b):
+        """Every program's output on a; b: a full pairing, in its line order."""
+        stdin = stdin_of(a, b)
+        for program in STABLE + (WRONG,):
+            with self.subTest(program=program, stdin=stdin):
+                pairs = parse(self.output(program, stdin))
+                self.check_pairing(program, a, b, pairs)
+                self.check_line_order(program, a, b, pairs)
+
     def test_tie_breaks_across_programs(self):
         # a; b; then the lines of gaps, proposals, all_pairs; the shuffled
         # greedy program's lines follow from its handling order
@@ -154,15 +163,13 @@ class ClosestPairing(ProgramTest):
                 expected.sort(key=lambda p: rank[p[0]])
                 cases.append((WRONG, stdin, lines(expected)))
         # the second row carries input after its 2n-th value, which is not
-        # read; nothing for an empty test; a missing value reads as 0
+        # read; nothing for an empty test, for input without a token and for
+        # a negative n
         for program in STABLE + (WRONG,):
             cases.append((program, "0\n", ""))
             cases.append((program, "", ""))
+            cases.append((program, " \n\t\n", ""))
             cases.append((program, "-3\n1 2 3\n", ""))
-        cases += [(GAPS, "2 5", "2 1\n1 2\n"), (PROPOSALS, "2 5", "1 1\n2 2\n"),
-                  (ALL_PAIRS, "2 5", "2 1\n1 2\n")]
-        if DRAWS is not None:
-            cases.append((WRONG, "2 5", lines(wrong_model((5, 0), (0, 0)))))
         self.table(cases)
 
     @unittest.skipIf(DRAWS is None, "the C library's rand is not reachable")
@@ -196,12 +203,7 @@ class ClosestPairing(ProgramTest):
             lo = rng.choice([0, -span, -10 ** 9])
             a = [rng.randint(lo, lo + span) for _ in range(n)]
             b = [rng.randint(lo, lo + span) for _ in range(n)]
-            stdin = stdin_of(a, b)
-            for program in STABLE + (WRONG,):
-                with self.subTest(program=program, stdin=stdin):
-                    pairs = parse(self.output(program, stdin))
-                    self.check_pairing(program, a, b, pairs)
-                    self.check_line_order(program, a, b, pairs)
+            self.check_all_programs(a, b)
 
     def test_distinct_distances_give_one_pairing(self):
         rng = seeded(4102)
@@ -220,6 +222,60 @@ class ClosestPairing(ProgramTest):
                     pairs = parse(self.output(program, stdin))
                     self.assertEqual(sorted(pairs), expected)
                     self.check_line_order(program, a, b, pairs)
+
+    def test_refused_inputs(self):
+        # input, text of the one line on standard error; nothing is written
+        # before the refusal, since every program writes its pairs at the end
+        rows = [
+            ("x\n", "n is not a number in range"),
+            ("12345678901234567890\n", "n is not a number in range"),
+            ("-12345678901234567890\n", "n is not a number in range"),
+            ("2 5", "input ends before a_2 of 2"),
+            ("3\n1 2 3\n4 5\n", "input ends before b_3 of 3"),
+            ("2\n1 x\n3 4\n", "a_2 of 2 is not a number in range"),
+            ("2\n1 2\n3 2147483648\n", "b_2 of 2 is not a number in range"),
+            ("2\n1 2\n3 -2147483649\n", "b_2 of 2 is not a number in range"),
+            # a count far beyond its values is refused at once, without
+            # memory taken for the count
+            ("2147483647\n1 2 3\n", "input ends before a_4 of 2147483647"),
+            # 32-bit distances hold values at most 2147483647 apart; the
+            # first positions of the smallest and the largest value are named
+            ("2\n-2147483648 0\n1 5\n", "a_1 = -2147483648 and b_2 = 5 are more than 2147483647 apart"),
+            ("1\n2147483647\n-1\n", "b_1 = -1 and a_1 = 2147483647 are more than 2147483647 apart"),
+            ("3\n7 -2147483648 7\n-2147483648 8 8\n", "a_2 = -2147483648 and b_2 = 8 are more than"),
+            # the span is checked once all values are read: a later missing
+            # value is what gets named
+            ("2\n-2147483648 2147483647\n0\n", "input ends before b_2 of 2"),
+        ]
+        self.refusals([(program, stdin, b"", says)
+                       for program in STABLE + (WRONG,) for stdin, says in rows])
+
+    def test_values_exactly_2147483647_apart(self):
+        # the widest span that the 32-bit distances hold, at both ends of int
+        rng = seeded(4105)
+        for lo in (-2 ** 31, 0):
+            hi = lo + 2 ** 31 - 1
+            for _ in range(3):
+                n = rng.randint(2, 9)
+                pool = [lo, lo + 1, hi - 1, hi, lo + 2 ** 30]
+                a = [rng.choice(pool) for _ in range(n)]
+                b = [rng.choice(pool) for _ in range(n)]
+                a[0], b[-1] = lo, hi
+                self.check_all_programs(a, b)
+
+    def test_large_input_cut_short_is_refused_quickly(self):
+        # full a, half of b: every program stops where the values end
+        # instead of pairing missing values as zeros (the exhaustive one
+        # before it builds its n*n records)
+        rng = seeded(4106)
+        n = 100000
+        a = " ".join(str(rng.randint(-10 ** 9, 10 ** 9)) for _ in range(n))
+        b = " ".join(str(rng.randint(-10 ** 9, 10 ** 9)) for _ in range(n // 2))
+        stdin = f"{n}\n{a}\n{b}\n"
+        for program in STABLE + (WRONG,):
+            with self.subTest(program=program):
+                self.expect_refused(program, stdin, says=f"input ends before b_{n // 2 + 1} of {n}",
+                                    timeout=5)
 
     def test_larger_inputs(self):
         # long runs of equal values and values far apart within 32 bits
