@@ -1,4 +1,5 @@
-// Ring order, by the library's sort on the ring number max(|x|, |y|).
+// Ring order, alternative: the library's sort on the ring number
+// max(|x|, |y|) alone.
 #include "pelmar/pelmar.h"
 
 int main() {

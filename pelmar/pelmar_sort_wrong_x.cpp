@@ -1,4 +1,4 @@
-// Ring order variant: the key is max(x, |y|), x taken with its sign, so a
+// Ring order, variant: the key is max(x, |y|), x taken with its sign, so a
 // point left of the axis whose |x| is the larger sorts too early.
 #include "pelmar/pelmar.h"
 

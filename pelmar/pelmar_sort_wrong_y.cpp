@@ -1,4 +1,4 @@
-// Ring order variant: the key is max(|x|, y), y taken with its sign, so a
+// Ring order, variant: the key is max(|x|, y), y taken with its sign, so a
 // point below the axis whose |y| is the larger sorts too early.
 #include "pelmar/pelmar.h"
 

@@ -1,7 +1,8 @@
-// Ring order on the standard streams: the library's sort on the ring number,
-// every index followed by a blank and no line end.
+// Ring order, alternative on the standard streams: the library's sort on the
+// ring number, every index followed by a blank and no line end.
 #include "pelmar/ring.h"
 #include "solver_templates/plain_solver.h"
+#include "solver_templates/refuse.h"
 
 struct pelm {
     int x, y;
@@ -10,11 +11,16 @@ struct pelm {
 
 int solve() {
     int n;
-    cin >> n;
+    need_count(n, "n");
+    if (n < 0) refuse("n = %d is negative", n);
     if (n == 0) return 0;
-    vector<pelm> a(n);
+    // At most points_up_front records before the points are read, as in
+    // pelmar_sort.
+    vector<pelm> a(min(n, points_up_front));
     for (int i = 0; i < n; i++) {
-        cin >> a[i].x >> a[i].y;
+        if (i == (int)a.size()) a.emplace_back();
+        need(a[i].x, "point %d of %d", i + 1, n);
+        need(a[i].y, "point %d of %d", i + 1, n);
         a[i].index = i + 1;
     }
     // Unstable and without a tie-break, as in pelmar_sort.

@@ -1,4 +1,4 @@
-// Ring order with an ordered set keyed by ring number, then input index.
+// Ring order, reference: an ordered set keyed by ring number, then input index.
 #include "pelmar/pelmar.h"
 
 bool operator<(const Pelmar& a, const Pelmar& b) {
@@ -8,13 +8,11 @@ bool operator<(const Pelmar& a, const Pelmar& b) {
 }
 
 int main() {
-    int n;
-    scanf("%d", &n);
+    int n = read_count();
     set<Pelmar> points;
     for (int i = 0; i < n; i++) {
         Pelmar a;
-        scanf("%d%d", &a.x, &a.y);
-        a.index = i;
+        read_point(a, i, n);
         points.insert(a);
     }
     if (n == 0) return 0;

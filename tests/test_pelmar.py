@@ -77,6 +77,8 @@ class RingOrder(ProgramTest):
     def test_edge_cases(self):
         # input, then the answer of pelmar_sort and the programs that differ from it
         rows = [
+            ("", None, {}),
+            (" \n\t\n", None, {}),
             ("0\n", None, {}),
             ("0\n1 1\n", None, {}),
             ("1\n0 0\n", -1, {}),
@@ -186,6 +188,34 @@ class RingOrder(ProgramTest):
                     if not any(deviates(program, x, y) for x, y in points):
                         self.assertEqual(got[program], got[SORT], program)
         self.assertTrue(tie_orders_differ)
+
+    def test_refused_inputs(self):
+        # every point is read before anything is written, so a refusal
+        # leaves standard output empty
+        rows = [
+            ("-1\n", "n = -1 is negative"),
+            ("-2147483648\n3 0\n", "n = -2147483648 is negative"),
+            ("n\n", "n is not a number in range"),
+            ("1\n", "input ends before point 1 of 1"),
+            ("3\n5 0\n", "input ends before point 2 of 3"),
+            ("3\n5 0\n7", "input ends before point 2 of 3"),
+            ("1\nx 1\n", "point 1 of 1 is not a number in range"),
+            ("2\n1 0\n1 y\n", "point 2 of 2 is not a number in range"),
+            ("2\n1 0\n1.5 1\n", "point 2 of 2 is not a number in range"),
+            # a count far beyond the points that follow: refused at the end of
+            # the input, within the run's memory limit
+            ("2147483647\n1 2\n", "input ends before point 2 of 2147483647"),
+            (text([(i, -i) for i in range(1, 20001)]).replace("20000\n", "2147483647\n", 1),
+             "input ends before point 20001 of 2147483647"),
+        ]
+        self.refusals([(program, stdin, b"", says) for stdin, says in rows for program in PROGRAMS])
+
+    def test_stream_refuses_coordinates_beyond_32_bits(self):
+        self.refusals([
+            (STREAM, "2\n4294967297 0\n3 0\n", b"", "point 1 of 2 is not a number in range"),
+            (STREAM, "2\n3 0\n1 -2147483649\n", b"", "point 2 of 2 is not a number in range"),
+            (STREAM, "2147483648\n", b"", "n is not a number in range"),
+        ])
 
 
 if __name__ == "__main__":
