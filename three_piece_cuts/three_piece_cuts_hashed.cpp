@@ -1,7 +1,9 @@
 // Three-piece cuts, exhaustive by hashing: tests every cut (i, j) with two
 // polynomial prefix hashes (base 239017, moduli 1e9+7 and 1e9+9) in O(n^2).
+// A token longer than the tables hold is refused.
 #include <bits/stdc++.h>
 #include "solver_templates/plain_solver.h"
+#include "solver_templates/refuse.h"
 using namespace std;
 
 const long long B = 239017, M1 = 1000000007, M2 = 1000000009;
@@ -24,8 +26,9 @@ void calc_prefix(const string& s) {
     }
 }
 
-// Hash pair of s[l, r], bounds inclusive.
-pair<int, int> get_hash(int l, int r) {
+// Hash pair of s[l, r], bounds inclusive. Inline: the counting loop calls it
+// five times a cut.
+inline pair<int, int> get_hash(int l, int r) {
     int len = r - l + 1;
     long long t1 = l == 0 ? 0 : pw1[len] * hash1[l - 1] % M1;
     long long t2 = l == 0 ? 0 : pw2[len] * hash2[l - 1] % M2;
@@ -35,6 +38,7 @@ pair<int, int> get_hash(int l, int r) {
 int solve() {
     string s;
     cin >> s;
+    if (s.size() > MAXN - 5) refuse("token of %zu bytes is above the %d that the tables hold", s.size(), MAXN - 5);
     int n = s.size();
     calc_prefix(s);
     pw1[0] = pw2[0] = 1;

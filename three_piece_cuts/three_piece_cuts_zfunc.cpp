@@ -6,5 +6,5 @@
 void solve() {
     string s;
     cin >> s;
-    cout << count_cuts(s, true) << "\n";
+    cout << count_cuts(s, counting::exact) << "\n";
 }

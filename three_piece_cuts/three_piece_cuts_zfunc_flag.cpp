@@ -6,7 +6,7 @@
 int solve() {
     string s;
     cin >> s;
-    count_cuts(s, false);
+    count_cuts(s, counting::exact);
     cout << ans;
     return 0;
 }

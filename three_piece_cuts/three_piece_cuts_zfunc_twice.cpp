@@ -7,7 +7,7 @@
 int solve() {
     string s;
     cin >> s;
-    count_cuts(s, true);
+    count_cuts(s, counting::borders_twice);
     cout << ans;
     return 0;
 }

@@ -7,5 +7,5 @@
 void solve() {
     string s;
     cin >> s;
-    cout << count_cuts(s, false) << "\n";
+    cout << count_cuts(s, counting::cube_cut_twice) << "\n";
 }

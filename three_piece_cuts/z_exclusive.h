@@ -7,6 +7,7 @@
 // cube cut (n/3, 2n/3), so the exact count is N - A - B - P + K, K = [s is a cube].
 #pragma once
 #include <bits/stdc++.h>
+#include "solver_templates/refuse.h"
 using namespace std;
 
 // Z array of t; with border_test, each ab = bc cut (i, n - i) other than
@@ -23,10 +24,16 @@ vector<int> z_array(const string& t, bool border_test, long long& ans) {
     return z;
 }
 
-// exact: N - A - B - P + K, and 0 for an empty token.
-// otherwise (the variant): N - A - B - P, with N = 1 for an empty token.
-long long count_cuts(const string& s, bool exact) {
+// What count_cuts counts: the exact count, N - A - B - P + K, and 0 for an
+// empty token; or the variant's N - A - B - P, which subtracts the cube cut
+// twice, with N = 1 for an empty token.
+enum class counting { exact, cube_cut_twice };
+
+// A token longer than a 32-bit length holds is refused.
+long long count_cuts(const string& s, counting mode) {
+    if (s.size() > INT_MAX) refuse("token of %zu bytes is above the %d that a 32-bit length holds", s.size(), INT_MAX);
     int n = s.size();
+    bool exact = mode == counting::exact;
     long long ans = 0;
     vector<int> z = z_array(s, true, ans);
 
@@ -39,9 +46,12 @@ long long count_cuts(const string& s, bool exact) {
     string rs(s.rbegin(), s.rend());
     vector<int> zr = z_array(rs, false, ans);
     // the b = c cut with |b| = |c| = n/3 is an a = b cut too, already
-    // subtracted, exactly when s is a cube; the variant subtracts it again
+    // subtracted, exactly when s is a cube; the variant subtracts it again.
+    // third is 0 (no k) when 3 does not divide n; 3 * k would overflow an int
+    // for n above 715827882
+    int third = n % 3 == 0 ? n / 3 : 0;
     if (n > 2)
         for (int k = 1; k <= (n - 1) / 2; k++)
-            if (zr[k] >= k && !(exact && 3 * k == n && z[k] >= k)) ans--;
+            if (zr[k] >= k && !(exact && k == third && z[k] >= k)) ans--;
     return ans;
 }
