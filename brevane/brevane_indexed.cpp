@@ -1,13 +1,14 @@
-// One-bit flip extremes on an unsigned 64-bit x: scan bits 0 up to n-1,
-// remember the highest set and the highest clear position, flip them.
+// One-bit flip extremes, alternative: on an unsigned 64-bit x, scan bits 0 up
+// to n-1, remember the highest set and the highest clear position, flip them.
 #include <bits/stdc++.h>
 #include "solver_templates/plain_solver.h"
+#include "brevane/flip_input.h"
 using namespace std;
 
 int solve() {
     int n;
     unsigned long long x;
-    cin >> n >> x;
+    read_flip_test(n, x);
     unsigned long long least = x, greatest = x;
     if (n > 0) {
         bool has_set = false, has_clear = false;

@@ -1,6 +1,7 @@
-// One-bit flip extremes on an unsigned 64-bit x: the least x - 2^i over the
-// set bits and the greatest x + 2^i over the clear bits below n.
+// One-bit flip extremes, alternative: on an unsigned 64-bit x, the least
+// x - 2^i over the set bits and the greatest x + 2^i over the clear bits below n.
 #include <bits/stdc++.h>
+#include "brevane/flip_input.h"
 using namespace std;
 
 int main() {
@@ -9,7 +10,7 @@ int main() {
     cout.tie(nullptr);
     int n;
     unsigned long long x;
-    cin >> n >> x;
+    read_flip_test(n, x);
     unsigned long long least = x, greatest = x;
     for (int i = 0; i < n; i++) {
         // positions repeat modulo 64

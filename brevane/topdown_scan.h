@@ -2,6 +2,7 @@
 // The two programs that use it differ only in the mask tested at position i.
 #pragma once
 #include <bits/stdc++.h>
+#include "brevane/flip_input.h"
 using namespace std;
 
 // mask(i) is the 64-bit mask for position i. A positive x & mask marks a set
@@ -12,7 +13,7 @@ template <class Mask>
 void flip_extremes(Mask mask) {
     int n;
     long long x;
-    cin >> n >> x;
+    read_flip_test(n, x);
     long long least = x, greatest = x;
     // n - 1 wraps for the least int instead of overflowing
     for (int i = int(unsigned(n) - 1u); i >= 0; i--) {

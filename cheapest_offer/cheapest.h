@@ -3,15 +3,20 @@
 // that start value and in whether the answer line is flushed.
 #pragma once
 #include <bits/stdc++.h>
+#include "solver_templates/refuse.h"
 using namespace std;
 
 int cheapest_offer(int start, bool flush) {
     int best = start;
     int n, k;
-    cin >> n >> k;
+    // an empty input holds no offer; otherwise both numbers are due
+    if ((cin >> ws).eof()) n = k = 0;
+    else need(n, "n"), need(k, "k");
     for (int i = 0; i < n; i++) {
         int a, b, c;
-        cin >> a >> b >> c;
+        need(a, "a of offer %d of %d", i + 1, n);
+        need(b, "b of offer %d of %d", i + 1, n);
+        need(c, "c of offer %d of %d", i + 1, n);
         // the cost wraps modulo 2^32 and is read back as a signed int
         int cost = int(unsigned(a) + unsigned(b) + unsigned(k) * unsigned(c));
         if (cost < best) best = cost;

@@ -1,7 +1,8 @@
-// Digit-avoiding count: how many integers from 1 to n contain none of k
-// forbidden digits. Numbers shorter than n are counted by a product per
+// Digit-avoiding count, reference: how many integers from 1 to n contain none
+// of k forbidden digits. Numbers shorter than n are counted by a product per
 // length, those of n's length by one walk over the digits of n.
 #include <bits/stdc++.h>
+#include "solver_templates/refuse.h"
 using namespace std;
 
 typedef unsigned long long ull;
@@ -9,17 +10,15 @@ typedef unsigned long long ull;
 int main() {
     long long n;
     int k;
-    cin >> n >> k;
+    need(n, "n");
     // A minus sign is no digit: the walk below would count nonsense.
-    if (n < 0) {
-        cerr << "numeral_veto_positional: n must not be negative\n";
-        return 1;
-    }
+    if (n < 0) refuse("n = %lld is negative", n);
+    need(k, "k");
     set<int> bad;
     int bad_nonzero = 0;
     for (int i = 0; i < k; i++) {
         int d;
-        cin >> d;
+        need(d, "digit %d of %d", i + 1, k);
         bad.insert(d);
         if (d != 0) bad_nonzero++;
     }

@@ -87,6 +87,25 @@ class Brevane(ProgramTest):
         ]
         self.table(rows)
 
+    def test_refusals(self):
+        # nothing is written before a refusal: the line is printed at the end
+        every = [
+            ("", "input ends before n"),
+            ("4", "input ends before x"),
+            ("4 \n", "input ends before x"),
+            ("x 5", "n is not a number in range"),
+            ("2147483648 5", "n is not a number in range"),
+            ("4 five", "x is not a number in range"),
+            ("4 18446744073709551616\n", "x is not a number in range"),
+            ("65", "input ends before x"),
+        ]
+        signed_only = [
+            ("64 9223372036854775808\n", "x is not a number in range"),
+            ("64 -9223372036854775809\n", "x is not a number in range"),
+        ]
+        self.refusals([(p, stdin, b"", says) for stdin, says in every for p in ALL]
+                      + [(p, stdin, b"", says) for stdin, says in signed_only for p in SIGNED])
+
     def test_random_relations(self):
         rng = seeded(11101)
         inputs = []
@@ -96,11 +115,13 @@ class Brevane(ProgramTest):
             inputs.append((n, x))
         for _ in range(8):
             inputs.append((64, rng.getrandbits(64)))    # unsigned pair only
-        cases = [(p, f"{n} {x}\n") for n, x in inputs for p in ALL]
+        # the signed pair refuses an x from 2^63 up, which its type cannot hold
+        reading = lambda x: ALL if x < TOP else UNSIGNED  # noqa: E731
+        cases = [(p, f"{n} {x}\n") for n, x in inputs for p in reading(x)]
         got = dict(zip(cases, self.outputs(cases)))
         for n, x in inputs:
             with self.subTest(n=n, x=x):
-                out = {p: got[(p, f"{n} {x}\n")] for p in ALL}
+                out = {p: got[(p, f"{n} {x}\n")] for p in reading(x)}
                 self.assertEqual(out[INDEXED], line(*flip_extremes(n, x)))
                 self.assertEqual(out[MINMAX], out[INDEXED])
                 if x >= TOP:

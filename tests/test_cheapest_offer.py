@@ -34,9 +34,31 @@ class CheapestOffer(ProgramTest):
             ("1 -1\n0 0 -2147483648\n", -2147483648, -2147483648),
             ("1 3\n-2147483648 -1 -1\n", 2147483644, 1000000000),
             ("3\t2 4 4 4\n\n1 1 1   9 -20 0", -11, -11),
+            # an empty input holds no offer
+            ("", INT_MAX, 1000000000),
+            ("\n \n", INT_MAX, 1000000000),
         ]
         self.table([(p, stdin, f"{v}\n") for stdin, mx, bl in rows
                     for p, v in ((MAXINT, mx), (BILLION, bl))])
+
+    def test_refusals(self):
+        # nothing is written before a refusal: the least cost is printed at the end
+        self.refusals([(p, stdin, b"", says) for stdin, says in [
+            # an offer cut short is never counted with a value it did not read
+            ("3 1 2 3", "input ends before c of offer 1 of 3"),
+            ("5", "input ends before k"),
+            ("0\n", "input ends before k"),
+            ("2 3\n1 2 3\n", "input ends before a of offer 2 of 2"),
+            ("2 3\n1 2 3\n4 0", "input ends before c of offer 2 of 2"),
+            # a huge n is refused where the offers end
+            ("2147483647 0\n1 1 1\n", "input ends before a of offer 2 of 2147483647"),
+            ("x 1", "n is not a number in range"),
+            ("1 k\n1 1 1\n", "k is not a number in range"),
+            ("1 1 1 x 1", "b of offer 1 of 1 is not a number in range"),
+            ("1 1 2147483648 0 0\n", "a of offer 1 of 1 is not a number in range"),
+            ("1 1 0 0 -2147483649\n", "c of offer 1 of 1 is not a number in range"),
+            ("12345678901234567890 1\n", "n is not a number in range"),
+        ] for p in (MAXINT, BILLION)])
 
     def test_random_offers(self):
         rng = seeded(13101)

@@ -44,10 +44,27 @@ class NumeralVeto(ProgramTest):
         ]
         self.table([(PROGRAM, stdin, f"{count}\n") for stdin, count in rows])
 
-    def test_negative_n_is_refused(self):
-        for stdin in ["-1 0", "-5 1 3", f"{-MAX - 1} 0"]:
-            with self.subTest(stdin=stdin):
-                self.expect_refused(PROGRAM, stdin)
+    def test_refusals(self):
+        # nothing is written before a refusal: the count is printed at the end
+        self.refusals([(PROGRAM, stdin, b"", says) for stdin, says in [
+            # a minus sign is no digit
+            ("-1 0", "n = -1 is negative"),
+            ("-5 1 3", "n = -5 is negative"),
+            (f"{-MAX - 1} 0", f"n = {-MAX - 1} is negative"),
+            ("-1", "n = -1 is negative"),
+            ("", "input ends before n"),
+            ("20", "input ends before k"),
+            ("20 2 1", "input ends before digit 2 of 2"),
+            ("20 3\n", "input ends before digit 1 of 3"),
+            # a huge k is refused where the digits end
+            ("20 2147483647 1 2", "input ends before digit 3 of 2147483647"),
+            ("x 1 1", "n is not a number in range"),
+            (f"{MAX + 1} 0", "n is not a number in range"),
+            ("20 one 1", "k is not a number in range"),
+            ("20 2147483648 1", "k is not a number in range"),
+            ("20 2 1 + 3", "digit 2 of 2 is not a number in range"),
+            ("20 1 99999999999\n", "digit 1 of 1 is not a number in range"),
+        ]])
 
     def test_random_against_direct_count(self):
         rng = seeded(10101)

@@ -29,9 +29,27 @@ class PlusRows(ProgramTest):
             ("1 4\n-+a+x\n", 1, 2),
             # rows shorter than m are looked at up to their end
             ("2 10\n++\n-\n", 1, 2),
+            # an empty input is a table without rows
+            ("", 0, 0),
+            (" \n\t\n", 0, 0),
         ]
         self.table([(p, stdin, f"{c}\n") for stdin, scan, wrong in rows
                     for p, c in ((SCAN, scan), (WRONG, wrong))])
+
+    def test_refusals(self):
+        # nothing is written before a refusal: the count is printed at the end
+        self.refusals([(p, stdin, b"", says) for stdin, says in [
+            ("3", "input ends before m"),
+            ("0\n", "input ends before m"),
+            ("3 4\n++++\n", "input ends before row 2 of 3"),
+            ("2 3\n+\n", "input ends before row 2 of 2"),   # a short row, then the end
+            # a huge n is refused where the rows end
+            ("2147483647 1\n+\n-\n", "input ends before row 3 of 2147483647"),
+            ("x 4\n++++\n", "n is not a number in range"),
+            ("3 y\n", "m is not a number in range"),
+            ("1 99999999999\n+\n", "m is not a number in range"),
+            ("2147483648 1\n+\n", "n is not a number in range"),
+        ] for p in (SCAN, WRONG)])
 
     def test_random_tables(self):
         rng = seeded(12101)

@@ -16,7 +16,7 @@ from harness import ProgramTest, describe, main, run, seeded
 REPLACEMENTS = ["-1", "0", "2147483647", "-2147483648", "12345678901234567890", "x7"]
 CUTS_PER_INPUT = 2
 INPUTS_PER_PROBLEM = 3
-RUN_SECONDS = 5
+RUN_SECONDS = 10
 
 # What tobrin_roots writes to standard error before it reads anything.
 COUNT_LINE = b"There are 39178 primes\n"

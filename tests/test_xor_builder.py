@@ -54,10 +54,24 @@ class XorBuilder(ProgramTest):
         self.assertEqual(out.split(b"\n")[0], b"123")
         self.assertEqual(evaluate(1073741823, 1073741824, out), (123, 2147483647))
 
-    def test_y_not_positive_is_refused(self):
-        for stdin in ["5 0", "0 0", "3 -8", "-2147483648 -2147483648", ""]:
-            with self.subTest(stdin=stdin):
-                self.expect_refused(PROGRAM, stdin)
+    def test_refusals(self):
+        # nothing is written before a refusal: the list is printed at the end
+        self.refusals([(PROGRAM, stdin, b"", says) for stdin, says in [
+            # truncating halvings of y <= 0 never reach 1
+            ("5 0", "y = 0 is below 1"),
+            ("0 0", "y = 0 is below 1"),
+            ("3 -8", "y = -8 is below 1"),
+            ("-2147483648 -2147483648", "y = -2147483648 is below 1"),
+            ("", "input ends before x"),
+            (" \n", "input ends before x"),
+            ("5", "input ends before y"),
+            ("5\n", "input ends before y"),
+            ("a 3", "x is not a number in range"),
+            ("2147483648 3", "x is not a number in range"),
+            ("-2147483649 3", "x is not a number in range"),
+            ("5 b", "y is not a number in range"),
+            ("5 12345678901234567890\n", "y is not a number in range"),
+        ]])
 
     def test_random_lists_compute_xor(self):
         rng = seeded(9101)

@@ -1,9 +1,11 @@
-// XOR builder: prints a numbered list of cell operations whose last cell holds
-// x XOR y. Cells 1 and 2 hold x and y; the k-th record creates cell k + 2.
+// XOR builder, reference: prints a numbered list of cell operations whose last
+// cell holds x XOR y. Cells 1 and 2 hold x and y; the k-th record creates cell
+// k + 2.
 // Codes: 4 halves a cell, 3 doubles it, 1 combines two cells that share no
 // set bit (xor, or and sum agree there).
 #include <bits/stdc++.h>
 #include "solver_templates/plain_solver.h"
+#include "solver_templates/refuse.h"
 using namespace std;
 
 struct Op {
@@ -14,14 +16,12 @@ vector<Op> ops;
 
 int solve() {
     int x, y;
-    cin >> x >> y;
+    need(x, "x");
+    need(y, "y");
     int xor_value = x ^ y;
 
     // Truncating halvings of y <= 0 never reach 1: refuse instead of looping.
-    if (y <= 0) {
-        cerr << "xor_builder_halving: y must be at least 1\n";
-        exit(1);
-    }
+    if (y <= 0) refuse("y = %d is below 1", y);
 
     // Halve y down to 1 on cells 2, 3, ...; cell halving_cell + 1 then holds 1.
     int halving_cell = 1;
