@@ -13,6 +13,7 @@
 // the sum of their lengths minus the common prefixes of neighbours in S.
 #pragma once
 #include <bits/stdc++.h>
+#include "solver_templates/refuse.h"
 using namespace std;
 
 const int N = 100007, LOG = 18;
@@ -49,6 +50,7 @@ struct st {
 
 set<st> S;
 set<st>::iterator pos[N];  // element of x in S, kept after x is removed
+bool live[N];              // live[x]: x is in S; never for the root
 
 int lcp(st a, st b) { return dist[a.v] - dist[walk(a.v, b.v).first]; }
 
@@ -69,7 +71,8 @@ int main() {
     ios_base::sync_with_stdio(false);
     cin.tie(nullptr);
     int q;
-    cin >> q;
+    need_count(q, "the number of queries");
+    if (q < 0) refuse("q = %d is negative", q);
     for (int j = 0; j < LOG; j++) {
         up[0][j] = 0;
         h[0][j] = hsh();
@@ -78,12 +81,18 @@ int main() {
 
     long long ans = 0;
     int cnt = 1;  // string k is node k - 1; node 0 is the empty string
-    while (q--) {
+    for (int query = 1; query <= q; query++) {
         int t, p;
-        cin >> t;
+        need(t, "query %d of %d", query, q);
         if (t == 1) {
+            if (cnt == N)
+                refuse("query %d creates a string beyond the %d that the tables hold", query, N - 1);
             char c;
-            cin >> p >> c;
+            need(p, "the string number of query %d", query);
+            need(c, "the letter of query %d", query);
+            // strings 1..cnt exist; p is checked before p - 1 is formed
+            if (p < 1 || p > cnt)
+                refuse("query %d: p = %d is outside 1..%d, the strings made so far", query, p, cnt);
             int n = cnt;
             up[n][0] = p - 1;
             dist[n] = dist[p - 1] + 1;
@@ -93,14 +102,22 @@ int main() {
                 h[n][j + 1] = merge(h[n][j], h[up[n][j]][j], j);
             }
             pos[n] = S.insert(st{n}).first;
+            live[n] = true;
             ans += recalc(pos[n]);
             cnt = n + 1;
         } else {
-            // any type other than 1 removes string p
-            cin >> p;
+            // any type other than 1 removes string p, which must be live
+            need(p, "the string number of query %d", query);
+            if (p < 1 || p > cnt)
+                refuse("query %d: p = %d is outside 1..%d, the strings made so far", query, p, cnt);
             int x = p - 1;
+            if (!live[x]) {
+                if (x == 0) refuse("query %d removes string 1, the empty string, which is never live", query);
+                refuse("query %d removes string %d, which was removed before", query, p);
+            }
             ans -= recalc(pos[x]);
             S.erase(pos[x]);
+            live[x] = false;
         }
         cout << ans << "\n";
     }

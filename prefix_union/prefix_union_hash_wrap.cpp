@@ -1,4 +1,4 @@
-// Live prefix union, alternative: one hash wrapping modulo 2^64, whose
+// Live prefix union, variant: one hash wrapping modulo 2^64, whose
 // multipliers are ints; words built like the Thue-Morse word collide.
 #include <bits/stdc++.h>
 using namespace std;

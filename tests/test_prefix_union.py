@@ -87,6 +87,11 @@ def distinct_substring_counts(s):
     return out
 
 
+def window_hash(word, modulus):
+    """The hash of a word's window in a modular setting: letter i times 31^i."""
+    return sum((ord(ch) - 96) * pow(31, i, modulus) for i, ch in enumerate(word)) % modulus
+
+
 THUE_MORSE = "".join("ab"[bin(i).count("1") % 2] for i in range(256))
 THUE_MORSE_FLIPPED = THUE_MORSE.translate(str.maketrans("ab", "ba"))
 
@@ -156,6 +161,25 @@ class PrefixUnion(ProgramTest):
         qs = build(["zwpmmmmmmm", "zmmrqqnomn"])
         self.check_collision(qs, WRAP, {19: (73, 82)})
 
+    def test_pair_keeps_its_second_modulus(self):
+        # the two words, neighbours in the live set, hash equal modulo
+        # 1000000011 only: a pair whose second half were reduced like the
+        # first would take their common prefix as 8 letters instead of 1
+        words = ["zotneogb", "zqvgkmds"]
+        self.assertEqual(window_hash(words[0], 1000000011), window_hash(words[1], 1000000011))
+        self.assertNotEqual(window_hash(words[0], 1000000007), window_hash(words[1], 1000000007))
+        self.check_collision(build(words), None, {})
+
+    def test_common_prefix_beyond_2_to_the_16(self):
+        # each string is a before the one made just before it: the newest
+        # shares all but one letter with its neighbour, 69999 at the end
+        n = 70000
+        stdin = queries([f"1 {k} a" for k in range(1, n + 1)])
+        expected = lines(range(1, n + 1))
+        for prog in HASHED:
+            with self.subTest(program=prog):
+                self.assertSame(self.output(prog, stdin, timeout=20), expected, prog)
+
     def test_random_inputs_agree(self):
         rng = seeded(1101)
         for trial in range(6):
@@ -188,6 +212,76 @@ class PrefixUnion(ProgramTest):
         for prog in HASHED:
             with self.subTest(program=prog):
                 self.assertEqual(self.output(prog, queries(qs)).decode(), lines(expected))
+
+    def test_the_tables_hold_100006_creations(self):
+        # equal strings of one letter each, then the last string leaves
+        n = 100006
+        full = ["1 1 a"] * n
+        for prog in HASHED:
+            with self.subTest(program=prog):
+                self.assertSame(self.output(prog, queries(full + [f"2 {n + 1}"])), lines([1] * n + [1]), prog)
+        # one creation too many after them, and one more query
+        for prog in HASHED:
+            with self.subTest(program=prog):
+                self.expect_refused(prog, queries(full + ["1 1 a", "1 1 a"]), before=lines([1] * n),
+                                    says="query 100007 creates a string beyond the 100006 that the tables hold")
+
+    def test_exhaustive_refuses_the_creation_beyond_its_tables(self):
+        # strings 2..100007 marked removed in advance keep every query cheap
+        n = 100006
+        qs = [f"2 {k}" for k in range(2, n + 2)] + ["1 1 a"] * (n + 1)
+        self.expect_refused(BRUTE, queries(qs), before=lines([0] * (2 * n)), timeout=30,
+                            says=f"query {2 * n + 1} creates a string beyond the 100006 that the tables hold")
+
+    def test_refusals(self):
+        made = "1 1 a\n"
+        rows = [
+            (ALL, "-1\n", "", "q = -1 is negative"),
+            (ALL, "-2147483648\n", "", "q = -2147483648 is negative"),
+            (ALL, "x\n", "", "the number of queries is not a number in range"),
+            (ALL, "12345678901234567890\n", "", "the number of queries is not a number in range"),
+            # input that ends early, at each item of a query
+            (ALL, "3\n" + made, "1\n", "input ends before query 2 of 3"),
+            (ALL, "2\n" + made + "1", "1\n", "input ends before the string number of query 2"),
+            (ALL, "2\n" + made + "1 2", "1\n", "input ends before the letter of query 2"),
+            (ALL, "2\n" + made + "2", "1\n", "input ends before the string number of query 2"),
+            (ALL, "2\n" + made + "x 2\n", "1\n", "query 2 of 2 is not a number in range"),
+            (ALL, "2\n" + made + "1 b a\n", "1\n", "the string number of query 2 is not a number in range"),
+            (ALL, "2\n" + made + "2 99999999999\n", "1\n", "the string number of query 2 is not a number in range"),
+            # a creation names a string made so far: strings 1 and 2 here
+            (ALL, "2\n" + made + "1 3 b\n", "1\n", "query 2: p = 3 is outside 1..2, the strings made so far"),
+            (ALL, "2\n" + made + "1 0 b\n", "1\n", "query 2: p = 0 is outside 1..2, the strings made so far"),
+            (ALL, "1\n1 -2147483648 b\n", "", "query 1: p = -2147483648 is outside 1..1, the strings made so far"),
+            (ALL, "1\n1 2147483647 b\n", "", "query 1: p = 2147483647 is outside 1..1, the strings made so far"),
+            # the hashed programs' removal names a live string
+            (HASHED, "2\n" + made + "2 1\n", "1\n", "query 2 removes string 1, the empty string, which is never live"),
+            (HASHED, "2\n" + made + "0 1\n", "1\n", "query 2 removes string 1, the empty string, which is never live"),
+            (HASHED, "3\n" + made + "2 2\n2 2\n", "1\n0\n", "query 3 removes string 2, which was removed before"),
+            (HASHED, "4\n" + made + "2 2\n1 2 b\n5 2\n", "1\n0\n2\n",
+             "query 4 removes string 2, which was removed before"),
+            (HASHED, "2\n" + made + "2 3\n", "1\n", "query 2: p = 3 is outside 1..2, the strings made so far"),
+            (HASHED, "1\n2 0\n", "", "query 1: p = 0 is outside 1..1, the strings made so far"),
+            (HASHED, "1\n2 -2147483648\n", "", "query 1: p = -2147483648 is outside 1..1, the strings made so far"),
+            (HASHED, "1\n-1 2147483647\n", "", "query 1: p = 2147483647 is outside 1..1, the strings made so far"),
+            # the exhaustive program's removal only marks its string, within 1..100007
+            ((BRUTE,), "1\n2 0\n", "", "query 1: p = 0 is outside 1..100007"),
+            ((BRUTE,), "2\n" + made + "2 100008\n", "1\n", "query 2: p = 100008 is outside 1..100007"),
+            ((BRUTE,), "1\n2 -2147483648\n", "", "query 1: p = -2147483648 is outside 1..100007"),
+            ((BRUTE,), "1\n7 2147483647\n", "", "query 1: p = 2147483647 is outside 1..100007"),
+        ]
+        self.refusals([(prog, stdin, before, says) for progs, stdin, before, says in rows for prog in progs])
+
+    def test_no_input_is_no_query(self):
+        self.table([(prog, stdin, "") for stdin in ("", " \n\t\n") for prog in ALL])
+
+    def test_exhaustive_marks_any_string_in_its_tables(self):
+        self.table([
+            # string 1: nothing changes
+            (BRUTE, queries(["1 1 a", "2 1"]), lines([1, 1])),
+            # a string not made yet never counts once made: here string 3, b
+            (BRUTE, queries(["2 3", "1 1 a", "1 1 b", "1 3 c"]), lines([0, 1, 1, 3])),
+            (BRUTE, queries(["2 100007", "1 1 a"]), lines([0, 1])),
+        ])
 
 
 if __name__ == "__main__":
