@@ -1,8 +1,11 @@
-// Subtree-hull sums of a growing tree, keeping two sums per vertex over the
-// vertex sets of its subtree and recomputing them for every ancestor of each
-// new vertex. The answer counts every non-empty set once, at the highest
-// vertex of its hull.
+// Subtree-hull sums, alternative: two sums per vertex over the vertex sets of
+// its subtree, recomputed for every ancestor of each new vertex. The answer
+// counts every non-empty set once, at the highest vertex of its hull.
+//
+// A parent value that does not name an earlier vertex, a negative n, input
+// that ends early and a token that is not a number are refused.
 #include <bits/stdc++.h>
+#include "solver_templates/refuse.h"
 #include "solver_templates/seeded_solver.h"
 using namespace std;
 
@@ -25,27 +28,35 @@ struct HullSums {
 
 void solve() {
     int n;
-    cin >> n;
+    need_count(n, "n");
+    if (n < 0) refuse("n = %d is negative", n);
+    // Every container gains one entry per arrival, so a count that the input
+    // does not back claims no memory. pow2 runs one entry ahead: the tree of
+    // N vertices reads 2^N.
     vector<vector<int>> children(1);
     vector<int> parent{-1}, subtree_size{1};
     vector<HullSums> hull_sums{{1, 1}};
-    vector<int> pow2{1};
-    for (int k = 1; k <= n + 9; k++) pow2.push_back((int)(2LL * pow2[k - 1] % M));
+    vector<int> pow2{1, 2};
 
     int total = 1;
-    if (n <= 1) return;
     for (int i = 1; i < n; i++) {
         int p;
-        cin >> p;
+        need(p, "the parent of vertex %d of %d", i + 1, n);
+        if (p < 1 || p > i) refuse("vertex %d: parent = %d is outside 1..%d", i + 1, p, i);
         p--;
         children.emplace_back();
         children[p].push_back(i);
         parent.push_back(p);
         subtree_size.push_back(1);
         hull_sums.push_back({1, 1});
+        pow2.push_back((int)(2LL * pow2[i] % M));
 
         total += 1;  // the new vertex alone; may equal M until the walk below
-        for (int v = p;; v = parent[v]) {
+        for (int v = p; v != -1;) {
+            // parent[v] is read before v's size is written: the two tables
+            // grow alike and can lie a multiple of 4 KiB apart, where the
+            // processor would make the read wait for the write
+            int up = parent[v];
             int s = ++subtree_size[v];
             auto& [joined, topped] = hull_sums[v];
             int rest = total;  // the total without v's old topped
@@ -62,7 +73,7 @@ void solve() {
             topped = t, joined = j;
             total = rest;
             add(total, topped);
-            if (parent[v] == -1) break;
+            v = up;
         }
         cout << total << "\n";
     }

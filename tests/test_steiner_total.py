@@ -1,5 +1,5 @@
 """Subtree-hull sums: the closed formula, the recomputation and the exhaustive program."""
-from harness import ProgramTest, main, seeded
+from harness import ProgramTest, as_bytes, main, seeded
 
 FORMULA = "steiner_total_formula"
 RECOMPUTE = "steiner_total_recompute"
@@ -19,6 +19,12 @@ def lines(values):
 
 def printed(program, values):
     return lines(values) if program == RECOMPUTE else spaced(values)
+
+
+def written_before(program, values):
+    """What a refusing run has written: its answers so far, without the line
+    feed that ends the one-line layout."""
+    return lines(values) if program == RECOMPUTE else "".join(f"{v} " for v in values)
 
 
 def stdin_of(parents):
@@ -70,6 +76,12 @@ def random_parents(rng, n):
 
 
 class SteinerTotal(ProgramTest):
+    def assertSameLine(self, got, want, msg):
+        """assertSame for the one-line layout, split at the blanks (which
+        keeps every byte), so that a failure names the first differing value
+        rather than the whole line."""
+        self.assertSame(as_bytes(got).split(b" "), as_bytes(want).split(b" "), msg)
+
     def test_small_shapes_in_each_layout(self):
         rows = [
             ("1\n", []),
@@ -79,10 +91,13 @@ class SteinerTotal(ProgramTest):
             ("5\n1 1 2 2\n", [4, 13, 38, 97]),
             ("5\n1 2 2 3\n", [4, 13, 36, 97]),
             ("  6\t1\n\n1\r\n 3\t3 2", [4, 13, 38, 97, 250]),  # any white space, no final line end
+            # no tree at all: n = 0, and an input without a count, read as n = 0
+            ("0\n", []),
+            ("", []),
+            (" \n\t", []),
         ]
         self.table([(program, stdin, printed(program, values))
                     for stdin, values in rows for program in (FORMULA, RECOMPUTE, BRUTE)])
-        self.expect(BRUTE, "0\n", "\n")
 
     def test_paths_and_stars_across_the_modulus(self):
         # the exact totals pass M at the path of 26 vertices; the modular two
@@ -106,7 +121,7 @@ class SteinerTotal(ProgramTest):
             stdin = stdin_of(parents)
             with self.subTest(parents=parents):
                 for program in (FORMULA, RECOMPUTE, BRUTE):
-                    self.assertEqual(self.output(program, stdin), printed(program, exact).encode())
+                    self.assertSame(self.output(program, stdin), printed(program, exact), program)
 
     def test_larger_trees_modular_two_agree(self):
         rng = seeded(3101)
@@ -115,8 +130,8 @@ class SteinerTotal(ProgramTest):
             want = [hull_total(parents, k, M) for k in range(2, n + 1)]
             stdin = stdin_of(parents)
             with self.subTest(shape=parents[:8]):
-                self.assertEqual(self.output(FORMULA, stdin), spaced(want).encode())
-                self.assertEqual(self.output(RECOMPUTE, stdin), lines(want).encode())
+                self.assertSameLine(self.output(FORMULA, stdin), spaced(want), FORMULA)
+                self.assertSame(self.output(RECOMPUTE, stdin), lines(want), RECOMPUTE)
 
     def test_large_random_tree(self):
         # a random recursive tree of 100000 vertices: both print the same
@@ -127,9 +142,60 @@ class SteinerTotal(ProgramTest):
         formula = self.output(FORMULA, stdin).decode()
         recompute = self.output(RECOMPUTE, stdin).decode()
         self.assertTrue(formula.endswith(" \n"))
-        self.assertEqual(formula.split(), recompute.split())
+        self.assertSame(formula.split(), recompute.split(), "formula against recompute")
         self.assertEqual(recompute.count("\n"), 99999)
         self.assertEqual(int(recompute.split()[-1]), hull_total(parents, 100000, M))
+
+    def test_formula_past_a_million_vertices(self):
+        # beyond 2^20 vertices the formula's tables grow while the tree does:
+        # every answer of a star, and the last answer of a random tree
+        n = 2 ** 20 + 3
+        want, half = [], 1
+        for k in range(2, n + 1):
+            half = half * 2 % M  # 2^(k - 1)
+            want.append((k * 2 * half - 1 - (k - 1) * (half + 1)) % M)  # star_total(k) mod M
+        self.assertEqual(want[:30], [star_total(k) % M for k in range(2, 32)])
+        self.assertSameLine(self.output(FORMULA, stdin_of([1] * (n - 1)), timeout=30),
+                            spaced(want), "star of 2^20 + 3 vertices")
+        rng = seeded(3104)
+        parents = [rng.randint(1, k - 1) for k in range(2, n + 1)]
+        answers = self.output(FORMULA, stdin_of(parents), timeout=30).split()
+        self.assertEqual(len(answers), n - 1)
+        self.assertEqual(int(answers[-1]), hull_total(parents, n, M))
+
+    def test_refusals(self):
+        # the answers written before the fault, then one line naming it
+        rows = [
+            ("-1\n", [], "n = -1 is negative"),
+            ("-2147483648\n1\n", [], "n = -2147483648 is negative"),
+            ("x\n", [], "n is not a number in range"),
+            ("99999999999999999999\n1\n", [], "n is not a number in range"),
+            ("2\n", [], "input ends before the parent of vertex 2 of 2"),
+            ("4\n1 2\n", [4, 13], "input ends before the parent of vertex 4 of 4"),
+            ("4\n1 x 1\n", [4], "the parent of vertex 3 of 4 is not a number in range"),
+            ("4\n1 99999999999999999999 1\n", [4], "the parent of vertex 3 of 4 is not a number in range"),
+            # a count that the input does not back: refused at the end, quickly
+            ("2147483647\n1 2\n", [4, 13], "input ends before the parent of vertex 4 of 2147483647"),
+            # parents that are not earlier vertices: 0, the vertex itself, later ones
+            ("4\n1 0 2\n", [4], "vertex 3: parent = 0 is outside 1..2"),
+            ("4\n1 3 2\n", [4], "vertex 3: parent = 3 is outside 1..2"),
+            ("4\n1 2 9\n", [4, 13], "vertex 4: parent = 9 is outside 1..3"),
+            ("2\n2\n", [], "vertex 2: parent = 2 is outside 1..1"),
+            ("3\n1 -1\n", [4], "vertex 3: parent = -1 is outside 1..2"),
+            ("3\n1 2147483647\n", [4], "vertex 3: parent = 2147483647 is outside 1..2"),
+            ("3\n1 -2147483648\n", [4], "vertex 3: parent = -2147483648 is outside 1..2"),
+        ]
+        cases = [(program, stdin, written_before(program, values), says)
+                 for stdin, values, says in rows for program in (FORMULA, RECOMPUTE, BRUTE)
+                 if not (program == BRUTE and stdin.startswith("2147483647"))]
+        # the exhaustive program's table g holds 200006 vertices
+        cases += [
+            (BRUTE, "2147483647\n1 2\n", "", "n = 2147483647 is above 200006"),
+            (BRUTE, "200007\n1\n", "", "n = 200007 is above 200006"),
+            (BRUTE, "200006\n1 2\n", written_before(BRUTE, [4, 13]),
+             "input ends before the parent of vertex 4 of 200006"),
+        ]
+        self.refusals(cases)
 
 
 if __name__ == "__main__":
