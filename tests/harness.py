@@ -83,16 +83,17 @@ def describe(data, limit=120):
     return f"{data[:limit]!r}... ({len(data)} bytes)"
 
 
-def first_difference(got, want):
+def first_difference(got, want, sep=b"\n"):
     """None when got equals want, else a short report of where they first
     differ: the line number (or item index) and both sides there. Accepts
-    bytes, str or lists; costs one pass, however long the outputs."""
+    bytes, str or lists; texts are cut at sep (a blank for an output that is
+    one long line of values); costs one pass, however long the outputs."""
     if isinstance(got, (bytes, str)) or isinstance(want, (bytes, str)):
         got, want = as_bytes(got), as_bytes(want)
         if got == want:
             return None
-        got_lines, want_lines = got.split(b"\n"), want.split(b"\n")
-        unit = "line"
+        got_lines, want_lines = got.split(sep), want.split(sep)
+        unit = "line" if sep == b"\n" else "item"
     else:
         got_lines, want_lines = list(got), list(want)
         if got_lines == want_lines:
@@ -113,10 +114,10 @@ def seeded(seed):
 class ProgramTest(unittest.TestCase):
     maxDiff = 4000
 
-    def assertSame(self, got, want, msg=""):
+    def assertSame(self, got, want, msg="", sep=b"\n"):
         """got == want for outputs of any length: a failure names the first
-        differing line or item instead of building a full diff."""
-        difference = first_difference(got, want)
+        differing line (or item, cut at sep) instead of building a full diff."""
+        difference = first_difference(got, want, sep)
         if difference is not None:
             self.fail(f"{msg}: {difference}" if msg else difference)
 
@@ -133,20 +134,25 @@ class ProgramTest(unittest.TestCase):
             with self.subTest(program=program, stdin=describe(stdin)):
                 self.expect(program, stdin, stdout)
 
-    def expect_refused(self, program, stdin, args=(), rc=1, before=b"", says=None, timeout=TIME_LIMIT):
+    def expect_refused(self, program, stdin, args=(), rc=1, before=b"", says=None, timeout=TIME_LIMIT,
+                       err_before=b""):
         """A run that refuses its input: exactly the answers made before the
-        fault on standard output, one line on standard error and exit status
-        rc. With rc 1 the line is '<program>: <what is wrong>'; says, if
-        given, is a piece of text that line must hold."""
+        fault on standard output, one line on standard error (after
+        err_before, what the program writes there before reading) and exit
+        status rc. With rc 1 the line is '<program>: <what is wrong>'; says,
+        if given, is a piece of text that line must hold."""
         r = run(program, stdin, args, timeout=timeout)
         where = f"{program} on {describe(stdin)} {list(args)}"
         self.assertNotIn(r.rc, SANITIZER_STATUS, f"{where}: {SANITIZER_STATUS.get(r.rc)} report: {r.err[-3000:]!r}")
         self.assertSame(r.out, before, f"{where}: answers before the refusal")
-        self.assertEqual((r.err.count(b"\n"), r.err[-1:]), (1, b"\n"), f"{where}: standard error {r.err!r}")
+        err_before = as_bytes(err_before)
+        self.assertTrue(r.err.startswith(err_before), f"{where}: standard error {r.err!r}")
+        err = r.err[len(err_before):]
+        self.assertEqual((err.count(b"\n"), err[-1:]), (1, b"\n"), f"{where}: standard error {r.err!r}")
         if rc == 1:
-            self.assertTrue(r.err.startswith(program.encode() + b": "), f"{where}: {r.err!r}")
+            self.assertTrue(err.startswith(program.encode() + b": "), f"{where}: {r.err!r}")
         if says is not None:
-            self.assertIn(as_bytes(says), r.err, f"{where}: {r.err!r}")
+            self.assertIn(as_bytes(says), err, f"{where}: {r.err!r}")
         self.assertEqual(r.rc, rc, f"{where} exit status: {r.err!r}")
         return r
 

@@ -1,5 +1,5 @@
 """Subtree-hull sums: the closed formula, the recomputation and the exhaustive program."""
-from harness import ProgramTest, as_bytes, main, seeded
+from harness import ProgramTest, main, seeded
 
 FORMULA = "steiner_total_formula"
 RECOMPUTE = "steiner_total_recompute"
@@ -77,10 +77,9 @@ def random_parents(rng, n):
 
 class SteinerTotal(ProgramTest):
     def assertSameLine(self, got, want, msg):
-        """assertSame for the one-line layout, split at the blanks (which
-        keeps every byte), so that a failure names the first differing value
-        rather than the whole line."""
-        self.assertSame(as_bytes(got).split(b" "), as_bytes(want).split(b" "), msg)
+        """assertSame for the one-line layout, cut at the blanks, so that a
+        failure names the first differing value rather than the whole line."""
+        self.assertSame(got, want, msg, sep=b" ")
 
     def test_small_shapes_in_each_layout(self):
         rows = [

@@ -5,7 +5,7 @@ import signal
 import subprocess
 import os
 
-from harness import PROGRAM_DIR, SANITIZER_STATUS, ProgramTest, describe, main, run, seeded
+from harness import PROGRAM_DIR, ProgramTest, describe, main, run, seeded
 
 ROOTS = "tobrin_roots"
 UPTO1000 = "tobrin_upto1000"
@@ -250,13 +250,8 @@ class Refusals(Queries):
     def assert_refused(self, program, stdin, before, message):
         """The answers before the fault on stdout, then status 1 and the one
         line '<program>: <message>' on stderr (after tobrin_roots's count line)."""
-        r = run(program, stdin)
-        where = f"{program} on {describe(stdin)}"
-        self.assertNotIn(r.rc, SANITIZER_STATUS, f"{where}: {r.err[-3000:]!r}")
-        self.assertSame(r.out, before, f"{where}: answers before the refusal")
-        line = f"{program}: {message}\n".encode()
-        self.assertEqual(r.err, (COUNT_LINE if program == ROOTS else b"") + line, where)
-        self.assertEqual(r.rc, 1, where)
+        r = self.expect_refused(program, stdin, before=before, err_before=COUNT_LINE if program == ROOTS else b"")
+        self.assertEqual(r.err.splitlines()[-1], f"{program}: {message}".encode())
 
     def check(self, rows):
         for program, stdin, before, message in rows:
