@@ -10,7 +10,7 @@ int cheapest_offer(int start, bool flush) {
     int best = start;
     int n, k;
     // an empty input holds no offer; otherwise both numbers are due
-    if ((cin >> ws).eof()) n = k = 0;
+    if (no_input()) n = k = 0;
     else need(n, "n"), need(k, "k");
     for (int i = 0; i < n; i++) {
         int a, b, c;

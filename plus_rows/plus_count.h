@@ -12,7 +12,7 @@ int count_plus_rows(bool every_plus) {
     ios_base::sync_with_stdio(false);
     int n, m;
     // an empty input is a table without rows; otherwise both numbers are due
-    if ((cin >> ws).eof()) n = m = 0;
+    if (no_input()) n = m = 0;
     else need(n, "n"), need(m, "m");
     int cnt = 0;
     for (int r = 0; r < n; r++) {

@@ -76,7 +76,7 @@ int main() {
     // An input without any token is a grid of no rows. The tables hold 301
     // rows and columns; n of 0 or below reads no row, and n or m of 0 or
     // below tests no rod, so the answer is 0.
-    if (!(cin >> ws).eof()) {
+    if (!no_input()) {
         need(n, "n");
         if (n > 301) refuse("n = %d is above 301", n);
         need(m, "m");

@@ -48,11 +48,14 @@ inline void need(T& v, const char* item, Args... args) {
     if (!(std::cin >> v)) refuse_item(std::cin.eof() && v == T(), item, args...);
 }
 
+// Whether cin holds no token at all: a test that is empty or only white space.
+inline bool no_input() { return (std::cin >> std::ws).eof(); }
+
 // The leading count of a test from cin: an input without any token is a
 // count of 0; anything else must read as a number.
 template <class T, class... Args>
 inline void need_count(T& v, const char* item, Args... args) {
-    if ((std::cin >> std::ws).eof()) {
+    if (no_input()) {
         v = 0;
         return;
     }
