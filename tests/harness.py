@@ -4,25 +4,41 @@ Each tests/test_<problem>.py imports this module. Programs are run from
 PROGRAM_DIR (set by CTest) with a given standard input and command line; their
 standard output is compared byte for byte, together with the exit status.
 
-Every run has a time limit (a few seconds unless the case says more) and a
-memory limit, so a program that loops or grows without end fails its test
-quickly. In the sanitizer build (SANITIZED=1, set by CTest) the time limits
-are stretched and the memory limit is left to AddressSanitizer, which needs a
-large address space of its own; a sanitizer report ends the run with status
-86 (AddressSanitizer) or 87 (UndefinedBehaviorSanitizer), never 0 or 1.
+Every run has a time limit and a memory limit, so a program that loops or
+grows without end fails its test quickly. A time limit catches a hang and
+does not time the program: it is at least ten times what the run takes on an
+idle machine, in the build it is for. In the sanitizer build (SANITIZED=1, set
+by CTest) the time limits are stretched and the memory limit is left to
+AddressSanitizer, which needs a large address space of its own; a sanitizer
+report ends the run with status 86 (AddressSanitizer) or 87
+(UndefinedBehaviorSanitizer), never 0 or 1.
+
+A small machine is not oversubscribed: every run first takes one of as many
+CPU slots as this process may use CPUs, and the slots are shared by all test
+processes of the user, so that ctest's parallel jobs and a test's own threads
+together never run more programs at once than there are CPUs. A run's time
+limit starts once it holds its slot.
+
+With RUN_LOG naming a file, every run appends one line to it: its seconds,
+its limit, the test and the program, and the start of its input.
 """
+import contextlib
+import fcntl
 import os
 import random
-import resource
 import subprocess
 import sys
+import tempfile
+import time
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 
 PROGRAM_DIR = os.environ.get(
     "PROGRAM_DIR",
     os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "bin"))
 SANITIZED = os.environ.get("SANITIZED", "") in ("1", "ON", "TRUE", "YES")
+RUN_LOG = os.environ.get("RUN_LOG")
 
 # Seconds and MiB a run gets unless the case names its own.
 TIME_LIMIT = 10
@@ -31,6 +47,11 @@ MEMORY_LIMIT_MB = 1024
 SLOWDOWN = 5 if SANITIZED else 1
 
 SANITIZER_STATUS = {86: "AddressSanitizer", 87: "UndefinedBehaviorSanitizer"}
+
+# The CPUs this process may run on (a taskset or a container's share, not the
+# whole machine), and the folder of their slots' lock files.
+CPUS = len(os.sched_getaffinity(0))
+SLOT_DIR = os.path.join(tempfile.gettempdir(), f"problem-archive-test-cpus-{os.getuid()}")
 
 
 @dataclass
@@ -44,6 +65,33 @@ def as_bytes(data):
     return data.encode() if isinstance(data, str) else data
 
 
+@contextlib.contextmanager
+def cpu_slot():
+    """Holds one of the CPUS slots while the body runs. A slot is an exclusive
+    lock on its own file, opened afresh each time so that two threads of one
+    process exclude each other too; closing the file frees it, also when the
+    holder dies. While all slots are held, this waits."""
+    os.makedirs(SLOT_DIR, exist_ok=True)
+    while True:
+        for k in range(CPUS):
+            slot = open(os.path.join(SLOT_DIR, f"cpu{k}"), "w")
+            try:
+                fcntl.flock(slot, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except BlockingIOError:
+                slot.close()
+                continue
+            with slot:
+                yield
+            return
+        time.sleep(0.005)
+
+
+def side_by_side(function, items):
+    """[function(item) for item in items], CPUS at a time."""
+    with ThreadPoolExecutor(CPUS) as pool:
+        return list(pool.map(function, items))
+
+
 def _environment(memory_mb):
     env = dict(os.environ)
     # shadow memory makes a sanitized program's resident set about three times larger
@@ -52,27 +100,39 @@ def _environment(memory_mb):
     return env
 
 
-def run(program, stdin=b"", args=(), timeout=TIME_LIMIT, memory_mb=MEMORY_LIMIT_MB, limits=None):
+def run(program, stdin=b"", args=(), timeout=TIME_LIMIT, memory_mb=MEMORY_LIMIT_MB, limits=None,
+        one_pipe=False):
     """Run one program within timeout seconds (stretched in the sanitizer
     build) and memory_mb MiB; limits, if given, is a shell prefix such as
-    'ulimit -s 8192'. A run that does not end in time fails the test."""
+    'ulimit -s 8192'. With one_pipe, standard error goes into the pipe of
+    standard output, as in '2>&1', and the result's err is empty. A run that
+    does not end in time fails the test."""
     path = os.path.join(PROGRAM_DIR, program)
     cmd = [path, *map(str, args)]
+    # The limits are set by a shell that then becomes the program, not by a
+    # preexec_fn: that would copy this whole process at every start, and is
+    # not safe beside the threads of side_by_side.
+    prefix = [] if SANITIZED else [f"ulimit -v {memory_mb << 10}"]
     if limits:
-        cmd = ["/bin/sh", "-c", limits + ' && exec "$0" "$@"', *cmd]
-
-    def limit_memory():
-        if not SANITIZED:
-            size = memory_mb << 20
-            resource.setrlimit(resource.RLIMIT_AS, (size, size))
+        prefix.append(limits)
+    if prefix:
+        cmd = ["/bin/sh", "-c", " && ".join(prefix) + ' && exec "$0" "$@"', *cmd]
 
     seconds = timeout * SLOWDOWN
-    try:
-        p = subprocess.run(cmd, input=as_bytes(stdin), capture_output=True, timeout=seconds,
-                           preexec_fn=limit_memory, env=_environment(memory_mb))
-    except subprocess.TimeoutExpired:
-        raise AssertionError(f"{program} did not end within {seconds} s on {describe(stdin)}") from None
-    return Result(p.returncode, p.stdout, p.stderr)
+    with cpu_slot():
+        start = time.monotonic()
+        try:
+            p = subprocess.run(cmd, input=as_bytes(stdin), stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT if one_pipe else subprocess.PIPE,
+                               timeout=seconds, env=_environment(memory_mb))
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"{program} did not end within {seconds} s on {describe(stdin)}") from None
+        finally:
+            if RUN_LOG:
+                with open(RUN_LOG, "a") as log:
+                    log.write(f"{time.monotonic() - start:.3f} {seconds} {os.path.basename(sys.argv[0])} "
+                              f"{program} {describe(stdin, 50)}\n")
+    return Result(p.returncode, p.stdout, p.stderr or b"")
 
 
 def describe(data, limit=120):

@@ -1,7 +1,5 @@
 """One-bit flip extremes: the four programs."""
-from concurrent.futures import ThreadPoolExecutor
-
-from harness import ProgramTest, main, seeded
+from harness import ProgramTest, main, seeded, side_by_side
 
 TOPDOWN = "brevane_topdown"
 INDEXED = "brevane_indexed"
@@ -41,8 +39,7 @@ def signed_extremes(n, x):
 class Brevane(ProgramTest):
     def outputs(self, cases):
         """Standard output of each (program, stdin) pair, run side by side."""
-        with ThreadPoolExecutor(8) as pool:
-            return list(pool.map(lambda c: self.output(*c), cases))
+        return side_by_side(lambda c: self.output(*c), cases)
 
     def test_edge_cases(self):
         both = lambda stdin, out: [(p, stdin, out) for p in ALL]

@@ -8,6 +8,12 @@ BRUTE = "prefix_union_brute"
 HASHED = (PAIR, SINGLE, WRAP)
 ALL = HASHED + (BRUTE,)
 
+# Limits of the runs near the tables' bounds: the hashed programs take under a
+# second there on an idle machine; the exhaustive one scans every string made
+# at every query, about 5 * 10^9 steps for 100006 creations.
+HASHED_BOUND_SECONDS = 30
+BRUTE_BOUND_SECONDS = 180
+
 
 def queries(qs):
     return f"{len(qs)}\n" + "".join(q + "\n" for q in qs)
@@ -178,7 +184,7 @@ class PrefixUnion(ProgramTest):
         expected = lines(range(1, n + 1))
         for prog in HASHED:
             with self.subTest(program=prog):
-                self.assertSame(self.output(prog, stdin, timeout=20), expected, prog)
+                self.assertSame(self.output(prog, stdin, timeout=HASHED_BOUND_SECONDS), expected, prog)
 
     def test_random_inputs_agree(self):
         rng = seeded(1101)
@@ -211,7 +217,8 @@ class PrefixUnion(ProgramTest):
         self.assertGreater(expected[-1], 2**31)
         for prog in HASHED:
             with self.subTest(program=prog):
-                self.assertEqual(self.output(prog, queries(qs)).decode(), lines(expected))
+                out = self.output(prog, queries(qs), timeout=HASHED_BOUND_SECONDS)
+                self.assertEqual(out.decode(), lines(expected))
 
     def test_the_tables_hold_100006_creations(self):
         # equal strings of one letter each, then the last string leaves
@@ -219,18 +226,21 @@ class PrefixUnion(ProgramTest):
         full = ["1 1 a"] * n
         for prog in HASHED:
             with self.subTest(program=prog):
-                self.assertSame(self.output(prog, queries(full + [f"2 {n + 1}"])), lines([1] * n + [1]), prog)
+                self.assertSame(self.output(prog, queries(full + [f"2 {n + 1}"]), timeout=HASHED_BOUND_SECONDS),
+                                lines([1] * n + [1]), prog)
         # one creation too many after them, and one more query
         for prog in HASHED:
             with self.subTest(program=prog):
                 self.expect_refused(prog, queries(full + ["1 1 a", "1 1 a"]), before=lines([1] * n),
+                                    timeout=HASHED_BOUND_SECONDS,
                                     says="query 100007 creates a string beyond the 100006 that the tables hold")
 
     def test_exhaustive_refuses_the_creation_beyond_its_tables(self):
-        # strings 2..100007 marked removed in advance keep every query cheap
+        # strings 2..100007 marked removed in advance: no query builds a
+        # prefix, each only scans the strings made so far
         n = 100006
         qs = [f"2 {k}" for k in range(2, n + 2)] + ["1 1 a"] * (n + 1)
-        self.expect_refused(BRUTE, queries(qs), before=lines([0] * (2 * n)), timeout=30,
+        self.expect_refused(BRUTE, queries(qs), before=lines([0] * (2 * n)), timeout=BRUTE_BOUND_SECONDS,
                             says=f"query {2 * n + 1} creates a string beyond the 100006 that the tables hold")
 
     def test_refusals(self):

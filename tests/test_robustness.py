@@ -2,21 +2,23 @@
 random byte or after a random token, or with one number replaced by -1, 0,
 2147483647, -2147483648, a 20-digit number or a non-number.
 
-Each run must end by itself within seconds, and either answer (status 0,
+Each run must end by itself within its limit, and either answer (status 0,
 nothing on standard error) or refuse (status 1, one line on standard error
 that starts with the program's name); the subtask programs may also stop on
 their asserted bounds. A sanitizer report or a signal fails the case. The
 inputs are small, so that the exhaustive programs run on them too.
 """
 import re
-from concurrent.futures import ThreadPoolExecutor
 
-from harness import ProgramTest, describe, main, run, seeded
+from harness import ProgramTest, describe, main, run, seeded, side_by_side
 
 REPLACEMENTS = ["-1", "0", "2147483647", "-2147483648", "12345678901234567890", "x7"]
 CUTS_PER_INPUT = 2
 INPUTS_PER_PROBLEM = 3
 RUN_SECONDS = 10
+# Brevane's signed pair scans 2^31 bit positions for n = -2147483648, as its
+# problem states: a few seconds a run on an idle machine.
+LONG_RUN_SECONDS = {"brevane": 60}
 
 # What tobrin_roots writes to standard error before it reads anything.
 COUNT_LINE = b"There are 39178 primes\n"
@@ -168,17 +170,16 @@ def writer_args(rng):
 
 
 class Robustness(ProgramTest):
-    def check_runs(self, cases):
-        """cases: (program, stdin, args); runs them four at a time."""
+    def check_runs(self, cases, seconds=RUN_SECONDS):
+        """cases: (program, stdin, args); runs them side by side."""
         def one(case):
             program, stdin, args = case
             try:
-                return verdict(program, stdin, run(program, stdin, args, timeout=RUN_SECONDS))
+                return verdict(program, stdin, run(program, stdin, args, timeout=seconds))
             except AssertionError as timeout:
                 return str(timeout)
 
-        with ThreadPoolExecutor(4) as pool:
-            problems = list(pool.map(one, cases))
+        problems = side_by_side(one, cases)
         for (program, stdin, args), problem in zip(cases, problems):
             with self.subTest(program=program, stdin=describe(stdin), args=args):
                 if problem:
@@ -190,7 +191,23 @@ class Robustness(ProgramTest):
         inputs = []
         for _ in range(INPUTS_PER_PROBLEM):
             inputs.extend(damaged(rng, generate(rng).encode()))
-        self.check_runs([(program, stdin, ()) for stdin in inputs for program in programs])
+        self.check_runs([(program, stdin, ()) for stdin in inputs for program in programs],
+                        LONG_RUN_SECONDS.get(name, RUN_SECONDS))
+
+    def test_answers_come_before_the_refusal_in_one_pipe(self):
+        # with both streams in one pipe, as under 2>&1, the refusal writes the
+        # buffered answers out before its own line on the unbuffered error stream
+        rows = [
+            # the streams, unsynchronised: cout's own buffer
+            ("prefix_union_hash_pair", "2\n1 1 a\n2 5\n",
+             b"1\nprefix_union_hash_pair: query 2: p = 5 is outside 1..2, the strings made so far\n"),
+            # printf: the C library's buffer of standard output
+            ("tobrin_trial", "2\n3\nx\n", b"2 5\ntobrin_trial: query 2 of 2 is not a number in range\n"),
+        ]
+        for program, stdin, merged in rows:
+            with self.subTest(program=program):
+                r = run(program, stdin, one_pipe=True)
+                self.assertEqual((r.out, r.rc), (merged, 1))
 
     def test_rod_passage_grid_writer(self):
         self.check_runs([("rod_passage_grid_writer", b"", args) for args in writer_args(seeded(6101))])

@@ -112,6 +112,16 @@ class SteinerTotal(ProgramTest):
         self.assertLess(path_total(25), M)
         self.assertGreater(path_total(26), M)
 
+    def test_an_answer_that_is_a_multiple_of_the_modulus(self):
+        # the exact total of this tree of 31 vertices is a multiple of M: the
+        # modular two write 0 there, a residue, and not M
+        parents = [1, 1, 1, 1, 5, 6, 7, 1, 9, 10, 10, 12, 13, 14, 1, 1, 17, 18, 19, 20, 21, 22, 23, 23, 25,
+                   26, 26, 28, 29, 30]
+        self.assertEqual(hull_total(parents, 31) % M, 0)
+        residues = [hull_total(parents, k, M) for k in range(2, 32)]
+        self.assertSameLine(self.output(FORMULA, stdin_of(parents)), spaced(residues), FORMULA)
+        self.assertSame(self.output(RECOMPUTE, stdin_of(parents)), lines(residues), RECOMPUTE)
+
     def test_random_small_trees_all_three_agree(self):
         rng = seeded(3103)
         for _ in range(12):
