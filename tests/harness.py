@@ -13,10 +13,10 @@ AddressSanitizer, which needs a large address space of its own; a sanitizer
 report ends the run with status 86 (AddressSanitizer) or 87
 (UndefinedBehaviorSanitizer), never 0 or 1.
 
-A small machine is not oversubscribed: every run first takes one of as many
-CPU slots as this process may use CPUs, and the slots are shared by all test
+A small machine is not oversubscribed: every run first takes the slot of one
+of the CPUs this process may use, and the slots are shared by all test
 processes of the user, so that ctest's parallel jobs and a test's own threads
-together never run more programs at once than there are CPUs. A run's time
+together never run more than one program at a time on a CPU. A run's time
 limit starts once it holds its slot.
 
 With RUN_LOG naming a file, every run appends one line to it: its seconds,
@@ -49,8 +49,9 @@ SLOWDOWN = 5 if SANITIZED else 1
 SANITIZER_STATUS = {86: "AddressSanitizer", 87: "UndefinedBehaviorSanitizer"}
 
 # The CPUs this process may run on (a taskset or a container's share, not the
-# whole machine), and the folder of their slots' lock files.
-CPUS = len(os.sched_getaffinity(0))
+# whole machine); each has one slot, a lock file in SLOT_DIR named after it.
+CPU_IDS = sorted(os.sched_getaffinity(0))
+CPUS = len(CPU_IDS)
 SLOT_DIR = os.path.join(tempfile.gettempdir(), f"problem-archive-test-cpus-{os.getuid()}")
 
 
@@ -67,23 +68,26 @@ def as_bytes(data):
 
 @contextlib.contextmanager
 def cpu_slot():
-    """Holds one of the CPUS slots while the body runs. A slot is an exclusive
-    lock on its own file, opened afresh each time so that two threads of one
-    process exclude each other too; closing the file frees it, also when the
-    holder dies. While all slots are held, this waits."""
+    """Holds the slot of one of this process's CPUs while the body runs. A
+    slot is an exclusive lock on its file, opened afresh each time so that
+    two threads of one process exclude each other too; closing the file frees
+    it, also when the holder dies. A free slot is taken at once; while all are
+    held, this waits in the kernel's queue for one of them, so that a run
+    that has just freed a slot does not take it back ahead of those waiting."""
     os.makedirs(SLOT_DIR, exist_ok=True)
-    while True:
-        for k in range(CPUS):
-            slot = open(os.path.join(SLOT_DIR, f"cpu{k}"), "w")
-            try:
-                fcntl.flock(slot, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            except BlockingIOError:
-                slot.close()
-                continue
-            with slot:
-                yield
-            return
-        time.sleep(0.005)
+    first = random.randrange(CPUS)
+    for k in range(CPUS):
+        slot = open(os.path.join(SLOT_DIR, f"cpu{CPU_IDS[(first + k) % CPUS]}"), "w")
+        try:
+            fcntl.flock(slot, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            break
+        except BlockingIOError:
+            slot.close()
+    else:
+        slot = open(os.path.join(SLOT_DIR, f"cpu{CPU_IDS[first]}"), "w")
+        fcntl.flock(slot, fcntl.LOCK_EX)
+    with slot:
+        yield
 
 
 def side_by_side(function, items):

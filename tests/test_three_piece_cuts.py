@@ -1,5 +1,5 @@
 """Three-piece cuts: the six counting programs."""
-from harness import ProgramTest, main, seeded
+from harness import ProgramTest, main, seeded, side_by_side
 
 REFERENCE = "three_piece_cuts_zfunc"
 FLAG = "three_piece_cuts_zfunc_flag"
@@ -121,6 +121,7 @@ class ThreePieceCuts(ProgramTest):
 
     def test_random_strings_relations(self):
         rng = seeded(2102)
+        strings = []
         for trial in range(300):
             n = rng.randint(1, 24)
             alphabet = "ab" if trial % 3 else "abc"
@@ -129,10 +130,14 @@ class ThreePieceCuts(ProgramTest):
             s = (unit * n)[:n] if trial % 4 == 0 else "".join(rng.choice(alphabet) for _ in range(n))
             if trial % 7 == 0:
                 s = unit * 3
+            strings.append(s)
+        cases = [(prog, s) for s in strings for prog in LINE_FEED]
+        counts = dict(zip(cases, side_by_side(lambda case: int(self.output(*case)), cases)))
+        for s in strings:
             with self.subTest(s=s):
                 exact = exact_count(s)
                 p, d, k = terms(s)
-                got = {prog: int(self.output(prog, s)) for prog in LINE_FEED}
+                got = {prog: counts[(prog, s)] for prog in LINE_FEED}
                 self.assertEqual(got[CONCAT], exact)
                 self.assertEqual(got[HASHED], exact)
                 self.assertEqual(got[REFERENCE], exact)
