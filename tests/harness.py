@@ -50,7 +50,7 @@ SANITIZER_STATUS = {86: "AddressSanitizer", 87: "UndefinedBehaviorSanitizer"}
 
 # The CPUs this process may run on (a taskset or a container's share, not the
 # whole machine); each has one slot, a lock file in SLOT_DIR named after it.
-CPU_IDS = sorted(os.sched_getaffinity(0))
+CPU_IDS = sorted(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else list(range(os.cpu_count() or 1))
 CPUS = len(CPU_IDS)
 SLOT_DIR = os.path.join(tempfile.gettempdir(), f"problem-archive-test-cpus-{os.getuid()}")
 
