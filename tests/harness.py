@@ -76,15 +76,16 @@ def cpu_slot():
     that has just freed a slot does not take it back ahead of those waiting."""
     os.makedirs(SLOT_DIR, exist_ok=True)
     first = random.randrange(CPUS)
-    for k in range(CPUS):
-        slot = open(os.path.join(SLOT_DIR, f"cpu{CPU_IDS[(first + k) % CPUS]}"), "w")
+    paths = [os.path.join(SLOT_DIR, f"cpu{CPU_IDS[(first + k) % CPUS]}") for k in range(CPUS)]
+    for path in paths:
+        slot = open(path, "w")
         try:
             fcntl.flock(slot, fcntl.LOCK_EX | fcntl.LOCK_NB)
             break
         except BlockingIOError:
             slot.close()
     else:
-        slot = open(os.path.join(SLOT_DIR, f"cpu{CPU_IDS[first]}"), "w")
+        slot = open(paths[0], "w")
         fcntl.flock(slot, fcntl.LOCK_EX)
     with slot:
         yield
@@ -226,6 +227,11 @@ class ProgramTest(unittest.TestCase):
         for program, stdin, before, says in rows:
             with self.subTest(program=program, stdin=describe(stdin)):
                 self.expect_refused(program, stdin, before=before, says=says)
+
+    def outputs(self, cases):
+        """Standard output of each (program, stdin) pair, run side by side;
+        each run must end with status 0."""
+        return side_by_side(lambda case: self.output(*case), cases)
 
     def output(self, program, stdin, args=(), timeout=TIME_LIMIT):
         """Standard output of a run that must end with status 0."""

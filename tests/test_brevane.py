@@ -1,5 +1,5 @@
 """One-bit flip extremes: the four programs."""
-from harness import ProgramTest, main, seeded, side_by_side
+from harness import ProgramTest, main, seeded
 
 TOPDOWN = "brevane_topdown"
 INDEXED = "brevane_indexed"
@@ -37,10 +37,6 @@ def signed_extremes(n, x):
 
 
 class Brevane(ProgramTest):
-    def outputs(self, cases):
-        """Standard output of each (program, stdin) pair, run side by side."""
-        return side_by_side(lambda c: self.output(*c), cases)
-
     def test_edge_cases(self):
         both = lambda stdin, out: [(p, stdin, out) for p in ALL]
         rows = both("4 5\n", line(1, 13))

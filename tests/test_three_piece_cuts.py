@@ -1,5 +1,5 @@
 """Three-piece cuts: the six counting programs."""
-from harness import ProgramTest, main, seeded, side_by_side
+from harness import ProgramTest, main, seeded
 
 REFERENCE = "three_piece_cuts_zfunc"
 FLAG = "three_piece_cuts_zfunc_flag"
@@ -132,7 +132,7 @@ class ThreePieceCuts(ProgramTest):
                 s = unit * 3
             strings.append(s)
         cases = [(prog, s) for s in strings for prog in LINE_FEED]
-        counts = dict(zip(cases, side_by_side(lambda case: int(self.output(*case)), cases)))
+        counts = dict(zip(cases, map(int, self.outputs(cases))))
         for s in strings:
             with self.subTest(s=s):
                 exact = exact_count(s)
